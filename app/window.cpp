@@ -1,0 +1,107 @@
+// TfrmZrStart: construction of everything fixed for the run, and the routing
+// of the platform's events to the game's handlers.
+#include "app/window.h"
+
+#include <fstream>
+
+#include "app/new_game.h"
+#include "render/sprite_tables.h"
+#include "resources/art.h"
+#include "sim/tick.h"
+#include "state/helpers.h"
+
+namespace {
+
+// Reads the first 40 lines of the callsign words file; missing lines stay empty.
+void readCallsignWords(GameState& s) {
+    const std::string path = s.services->findFile("Vekorath.unt");
+    std::ifstream in(path.empty() ? std::string("Vekorath.unt") : path);
+    if (path.empty() || !in) throw StartupError("Cannot open file \"Vekorath.unt\". File not found.");
+    std::string line;
+    for (int k = 0; k < 40 && std::getline(in, line); ++k) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        s.callsignWords[k] = line;
+    }
+}
+
+}  // namespace
+
+TfrmZrStart::TfrmZrStart(Services& services, int screenWidth, int screenHeight, uint64_t seed,
+                         const std::string& programFolder)
+    : state_(std::make_unique<GameState>()) {
+    GameState& s = *state_;
+    s.services = &services;
+    // 4, 5. Program folder and the random seed.
+    s.programFolder = programFolder;
+    s.rng.seed(seed);
+    // 6. Screen size and what follows from it.
+    setScreenSize(s, screenWidth, screenHeight);
+    // 7, 8. Calm music from the start, when its file is there.
+    s.musicPlaying = 1;
+    s.musicWanted = 1;
+    const std::string music = services.findFile("Vek1.mid");
+    if (!music.empty() && services.musicOpen(music)) services.musicPlay();
+    // 2, 9. The frame and the minimap.
+    s.backBuffer.setSize(screenWidth, screenHeight);
+    s.minimapBitmap.setSize(128, 128);
+    s.minimapBitmap.brushColour = platform::Black;
+    s.minimapBitmap.fillRect(0, 0, 128, 128);
+    // 10. The idle hook.
+    s.idleHookInstalled = true;
+    // 11. The cursor at start-up.
+    s.cursorSlot = 6;
+    // 12, 13. Buttons and text tables.
+    fillHudButtons(s);
+    fillTextTables(s);
+    // 14. Callsign words.
+    readCallsignWords(s);
+    // 16. The pictures and the sprite tables.
+    drawAtlas(s.atlas);
+    drawExplosionSheet(s.boomSheet);
+    buildSpriteTables(s);
+    screen_.setSize(screenWidth, screenHeight);
+}
+
+TfrmZrStart::~TfrmZrStart() = default;
+
+void TfrmZrStart::FormCreate() {
+    title_.fill(*state_);
+    state_->tmrStartEnabled = true;
+    state_->tmrStartInterval = 2500;
+}
+
+void TfrmZrStart::WhenIdle() {
+    if (!state_->idleHookInstalled) return;
+    title_.frame(*state_);
+    frameDirty_ = true;
+}
+
+void TfrmZrStart::onStartTimer() {
+    Start(*state_);
+    inTitle_ = false;
+    title_.introBitmap.setSize(0, 0);
+}
+
+void TfrmZrStart::onMainTimer() {
+    tmrMainTimer(*state_);
+    ++mainTicks_;
+    frameDirty_ = true;
+}
+
+void TfrmZrStart::FormDestroy() { state_->cursorSlot = 0; }
+
+void TfrmZrStart::mouseDown(MouseButton b, ShiftState sh, int x, int y) { DrawBoxMouseDown(*state_, b, sh, x, y); }
+void TfrmZrStart::mouseMove(ShiftState sh, int x, int y) { DrawBoxMouseMove(*state_, sh, x, y); }
+void TfrmZrStart::mouseUp(MouseButton b, ShiftState sh, int x, int y) { DrawBoxMouseUp(*state_, b, sh, x, y); }
+void TfrmZrStart::mouseWheel(int) {}
+void TfrmZrStart::keyDown(int key, ShiftState sh) { FormKeyDown(*state_, key, sh); }
+void TfrmZrStart::keyUp(int key, ShiftState sh) { FormKeyUp(*state_, key, sh); }
+void TfrmZrStart::textInput(const std::string&) {}
+
+const platform::Bitmap& TfrmZrStart::composeFrame() {
+    frameDirty_ = false;
+    if (inTitle_ && title_.introBitmap.width() > 0) return title_.introBitmap;
+    screen_.copyMode = platform::CopyMode::Copy;
+    screen_.copyRect(0, 0, state_->backBuffer, 0, 0, state_->screenWidth, state_->screenHeight);
+    return screen_;
+}

@@ -1,0 +1,70 @@
+// TfrmZrStart: the game window. It owns the game state and the title
+// starfield, runs the construction steps, and routes the platform's events
+// (timers, idle hook, mouse, keys, text) to the game's handlers. It never
+// calls the window system itself: the platform reads the state's window
+// fields (timers, cursor, terminate) after every call.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/title.h"
+#include "input/handlers.h"
+#include "platform/canvas.h"
+#include "state/game_state.h"
+#include "state/services.h"
+
+// Start-up failed (the callsign words file is missing or unreadable).
+class StartupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TfrmZrStart {
+public:
+    // The constructor's steps in order. programFolder ends with '/'.
+    // Throws StartupError when "Vekorath.unt" cannot be read.
+    TfrmZrStart(Services& services, int screenWidth, int screenHeight, uint64_t seed,
+                const std::string& programFolder);
+    ~TfrmZrStart();
+
+    GameState& state() { return *state_; }
+    const GameState& state() const { return *state_; }
+
+    // Window creation event: the title starfield and the start timer.
+    void FormCreate();
+    // The idle hook: one title frame while installed.
+    void WhenIdle();
+    // tmrStart fired: a new galaxy.
+    void onStartTimer();
+    // tmrMain fired: one tick.
+    void onMainTimer();
+    // The window is closing.
+    void FormDestroy();
+
+    void mouseDown(MouseButton b, ShiftState sh, int x, int y);
+    void mouseMove(ShiftState sh, int x, int y);
+    void mouseUp(MouseButton b, ShiftState sh, int x, int y);
+    void mouseWheel(int delta);
+    void keyDown(int key, ShiftState sh);
+    void keyUp(int key, ShiftState sh);
+    // Typed text for the focused text field.
+    void textInput(const std::string& text);
+
+    // The picture the window shows now: the title, or the last tick's frame
+    // with the panels over it. Composed on demand.
+    const platform::Bitmap& composeFrame();
+    // True once a tick or the title drew something new since the last compose.
+    bool frameDirty() const { return frameDirty_; }
+
+    int mainTicks() const { return mainTicks_; }
+
+private:
+    std::unique_ptr<GameState> state_;
+    TitleStarfield title_;
+    platform::Bitmap screen_;
+    bool inTitle_ = true;
+    bool frameDirty_ = true;
+    int mainTicks_ = 0;
+};

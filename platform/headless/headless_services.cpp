@@ -1,0 +1,66 @@
+// HeadlessServices: records what the game asks of the machine. The music
+// player keeps a virtual position in milliseconds, advanced by the driver's
+// virtual time, and reads the piece's length from the MIDI file itself.
+#include "platform/headless/headless_services.h"
+
+#include <filesystem>
+
+#include "media/midi_length.h"
+
+namespace fs = std::filesystem;
+
+HeadlessServices::HeadlessServices(std::string programFolder) : programFolder_(std::move(programFolder)) {}
+
+void HeadlessServices::playWav(const std::string& name) { sounds.push_back({tick(), name}); }
+
+bool HeadlessServices::musicOpen(const std::string& path) {
+    const long long len = midiLengthMs(path);
+    if (len < 0) return false;
+    musicOpenNow = true;
+    musicIsPlaying = false;
+    musicFile = fs::path(path).filename().string();
+    musicLenMs_ = len;
+    musicPosMs_ = 0;
+    pendingSeek_ = -1;
+    music.push_back({tick(), musicFile, 0});
+    return true;
+}
+
+void HeadlessServices::musicClose() {
+    musicOpenNow = false;
+    musicIsPlaying = false;
+}
+
+void HeadlessServices::musicPlay() {
+    if (!musicOpenNow) return;
+    if (musicPosMs_ >= musicLenMs_) musicPosMs_ = 0;
+    musicIsPlaying = true;
+}
+
+int HeadlessServices::musicPosition() { return musicOpenNow ? static_cast<int>(musicPosMs_) : 0; }
+int HeadlessServices::musicLength() { return musicOpenNow ? static_cast<int>(musicLenMs_) : 0; }
+
+void HeadlessServices::musicSeek(int position) {
+    if (!musicOpenNow) return;
+    musicPosMs_ = position < 0 ? 0 : (position > musicLenMs_ ? musicLenMs_ : position);
+    if (!music.empty()) music.back().position = static_cast<int>(musicPosMs_);
+}
+
+void HeadlessServices::advanceMs(int ms) {
+    if (!musicOpenNow || !musicIsPlaying) return;
+    musicPosMs_ += ms;
+    if (musicPosMs_ >= musicLenMs_) {
+        musicPosMs_ = musicLenMs_;
+        musicIsPlaying = false;
+    }
+}
+
+std::string HeadlessServices::findFile(const std::string& name) {
+    std::error_code ec;
+    if (fs::is_regular_file(name, ec)) return name;
+    const std::string p = programFolder_ + name;
+    if (fs::is_regular_file(p, ec)) return p;
+    return {};
+}
+
+void HeadlessServices::messageBox(const std::string& text) { messageBoxes.push_back({tick(), text}); }

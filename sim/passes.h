@@ -1,0 +1,18 @@
+// The four passes over the object table and the steps that close a tick.
+#pragma once
+
+#include "state/game_state.h"
+
+// Phase 13: orders kept consistent, sectors marked, boxes, damage, destruction.
+void UpkeepPass(GameState& s);
+// Phase 15: planets' economy, guns, production and the computer's building.
+void PlanetPass(GameState& s);
+// Phase 17: movement, shots, colonisation.
+void CruiserPass(GameState& s);
+// Phase 18: guards, engagement, retaliation, counts, drawing of cruisers.
+void ReviewPass(GameState& s);
+
+// Phase 19: caps on each clan's fuel and iron.
+void applyClanCaps(GameState& s);
+// Phase 20 (after the fog): the fuel charge for flying, per 80 units.
+void chargeFlightFuel(GameState& s);

@@ -1,0 +1,53 @@
+// The small shared functions every part of the game uses.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "state/game_state.h"
+
+// 0 when n = 0, else a uniform value 0..n-1 (n < 0 gives 0..|n|-1 negated
+// remainders never occur: such calls are a caller error and return 0).
+int32_t random(GameState& s, int32_t n);
+
+// Signed triangular number: n(n+1)/2 for n >= 0, -|n|(|n|+1)/2 for n < 0.
+int32_t Fact(int32_t n);
+
+// 32-bit two's-complement arithmetic that wraps instead of overflowing.
+inline int32_t wrapAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+inline int32_t wrapSub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+inline int32_t wrapMul(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+// Decimal text of a signed integer, no separators.
+std::string intToText(int32_t v);
+// Appends the decimal text of v to out without a temporary.
+void appendInt(std::string& out, int32_t v);
+
+// The callsign of object i from the four groups of callsignWords.
+std::string callsign(const GameState& s, int32_t i);
+
+// First free cruiser slot from 81 up to highestObject + 1, or 0 when none.
+int32_t allocateObject(const GameState& s);
+// Frees object i: alive := 0, highestObject lowered by one if it was i.
+void freeObject(GameState& s, int32_t i);
+
+// Sets the event message at full brightness.
+void postMessage(GameState& s, const std::string& text);
+// A refused command: the message plus the refusal sound "Vek11.wav".
+void postRefusal(GameState& s, const std::string& text);
+
+// Starts a WAV effect by name through the services (no-op without services).
+void playSound(GameState& s, const char* name);
+
+// Fills the fixed tables of a freshly constructed state: text tables, colours
+// and the screen buttons for the current screen size.
+void fillTextTables(GameState& s);
+void fillHudButtons(GameState& s);
+// Screen size and the values derived from it.
+void setScreenSize(GameState& s, int width, int height);

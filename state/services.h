@@ -1,0 +1,32 @@
+// The one interface through which the game reaches the machine: effect sounds,
+// the music player, file lookup and the modal message box. The real one sits
+// on SDL2 and FluidSynth (platform/), the headless one records every call.
+// Called on the game's single thread only.
+#pragma once
+
+#include <string>
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Starts a WAV effect by file name ("Vek11.wav") without waiting; a new
+    // effect cuts the one playing; a missing file is silently skipped.
+    virtual void playWav(const std::string& name) = 0;
+
+    // The music player. open() loads a MIDI file by path and returns false when
+    // it cannot; position and length are in the player's own time unit.
+    virtual bool musicOpen(const std::string& path) = 0;
+    virtual void musicClose() = 0;
+    virtual void musicPlay() = 0;
+    virtual int musicPosition() = 0;
+    virtual int musicLength() = 0;
+    virtual void musicSeek(int position) = 0;
+
+    // Path of a file looked up in the current folder, then in the program's
+    // folder; empty when neither has it.
+    virtual std::string findFile(const std::string& name) = 0;
+
+    // A modal message box with one OK button.
+    virtual void messageBox(const std::string& text) = 0;
+};

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build (and, with "test", the tests) need,
+# when any is missing. Runs apt-get as root, or through sudo.
+set -euo pipefail
+want=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
+      fonts-liberation fonts-dejavu-core libfluidsynth-dev timgm6mb-soundfont liblitehtml-dev)
+if [[ "${1:-}" == "test" ]]; then
+  want+=(googletest libgtest-dev xvfb xdotool xfonts-base x11-apps imagemagick libbenchmark-dev)
+fi
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  if [[ $(id -u) -eq 0 ]]; then sudo=(); else sudo=(sudo); fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq || true
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,2 @@
+// vekorath-headless (placeholder until the driver lands).
+int main() { return 0; }

@@ -1,0 +1,4 @@
+// Placeholder help command until the help browser lands.
+#include "media/help.h"
+
+void Help(GameState&) {}

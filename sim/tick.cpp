@@ -167,6 +167,8 @@ void tmrMainTimer(GameState& s) {
     }
     // 17, 18. Cruiser and review passes.
     CruiserPass(s);
+    s.countNonPlanets = s.countPlanets = 0;
+    s.countPlayerNonPlanets = s.countPlayerPlanets = 0;
     ReviewPass(s);
     // 19. Caps on fuel and iron.
     applyClanCaps(s);

@@ -1,2 +1,79 @@
-// Program entry (placeholder until the SDL window lands).
-int main() { return 0; }
+// Program entry: SDL set-up, the game window TfrmZrStart over the whole
+// screen, its message loop, and the standard error box when start-up fails.
+#include <SDL.h>
+
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "app/window.h"
+#include "platform/sdl/audio_mixer.h"
+#include "platform/sdl/cursors.h"
+#include "platform/sdl/game_loop.h"
+#include "platform/sdl/presenter.h"
+#include "platform/sdl/sdl_services.h"
+
+namespace {
+
+std::string programFolder() {
+    std::string folder = "./";
+    if (char* base = SDL_GetBasePath()) {
+        folder = base;
+        SDL_free(base);
+        if (folder.empty() || folder.back() != '/') folder += '/';
+    }
+    return folder;
+}
+
+uint64_t clockSeed() {
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int main(int, char**) {
+    SDL_SetHint(SDL_HINT_APP_NAME, "VEKorath");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        showErrorBox(nullptr, std::string("Cannot start the display: ") + SDL_GetError());
+        return 1;
+    }
+    SDL_Rect bounds{0, 0, 1024, 768};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) bounds = SDL_Rect{0, 0, 1024, 768};
+    const std::string folder = programFolder();
+
+    int status = 0;
+    {
+        // No audio device is no error: the game then runs silent.
+        AudioMixer mixer;
+        mixer.open();
+        SdlServices services(mixer, folder);
+        std::unique_ptr<TfrmZrStart> game;
+        try {
+            game = std::make_unique<TfrmZrStart>(services, bounds.w, bounds.h, clockSeed(), folder);
+        } catch (const std::exception& e) {
+            showErrorBox(nullptr, e.what());
+            status = 1;
+        }
+        if (game) {
+            Presenter presenter;
+            if (!presenter.open(bounds.x, bounds.y, bounds.w, bounds.h)) {
+                showErrorBox(nullptr, std::string("Cannot open the game window: ") + SDL_GetError());
+                status = 1;
+            } else {
+                services.setParentWindow(presenter.window());
+                CursorSet cursors;
+                GameLoop loop(*game, presenter, cursors);
+                services.fallbackBox = [&loop](const std::string& title, const std::string& text) {
+                    return loop.drawnBox(title, text);
+                };
+                loop.run();
+                services.fallbackBox = nullptr;
+                services.setParentWindow(nullptr);
+                game.reset();
+            }
+        }
+    }
+    SDL_Quit();
+    return status;
+}

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/new_game.h"
+#include "persist/save_panel_view.h"
 #include "render/sprite_tables.h"
 #include "resources/art.h"
 #include "sim/tick.h"
@@ -77,12 +78,14 @@ void TfrmZrStart::WhenIdle() {
 }
 
 void TfrmZrStart::onStartTimer() {
+    ++timerEvents_;
     Start(*state_);
     inTitle_ = false;
     title_.introBitmap.setSize(0, 0);
 }
 
 void TfrmZrStart::onMainTimer() {
+    ++timerEvents_;
     tmrMainTimer(*state_);
     ++mainTicks_;
     frameDirty_ = true;
@@ -90,18 +93,69 @@ void TfrmZrStart::onMainTimer() {
 
 void TfrmZrStart::FormDestroy() { state_->cursorSlot = 0; }
 
-void TfrmZrStart::mouseDown(MouseButton b, ShiftState sh, int x, int y) { DrawBoxMouseDown(*state_, b, sh, x, y); }
-void TfrmZrStart::mouseMove(ShiftState sh, int x, int y) { DrawBoxMouseMove(*state_, sh, x, y); }
-void TfrmZrStart::mouseUp(MouseButton b, ShiftState sh, int x, int y) { DrawBoxMouseUp(*state_, b, sh, x, y); }
-void TfrmZrStart::mouseWheel(int) {}
-void TfrmZrStart::keyDown(int key, ShiftState sh) { FormKeyDown(*state_, key, sh); }
+// The load/save panel lies over the game surface: presses, moves and the
+// wheel on it are its own; everything else goes to the paint box's handlers.
+void TfrmZrStart::mouseDown(MouseButton b, ShiftState sh, int x, int y, bool doubleClick) {
+    GameState& s = *state_;
+    if (savePanelContains(s, x, y)) {
+        if (b == MouseButton::Left) {
+            // Two presses on one spot with no timer event between them make a double click.
+            const bool dbl = doubleClick || (x == lastPressX_ && y == lastPressY_ && lastPressStamp_ == timerEvents_);
+            lastPressX_ = x;
+            lastPressY_ = y;
+            lastPressStamp_ = dbl ? -1 : timerEvents_;
+            panelHadPress_ = true;
+            savePanelMouseDown(s, x, y, dbl);
+        }
+        return;
+    }
+    panelHadPress_ = false;
+    DrawBoxMouseDown(s, b, sh, x, y);
+}
+
+void TfrmZrStart::mouseMove(ShiftState sh, int x, int y) {
+    GameState& s = *state_;
+    if (savePanelContains(s, x, y)) {
+        savePanelMouseMove(s, x, y);
+        return;
+    }
+    s.applicationHint.clear();
+    DrawBoxMouseMove(s, sh, x, y);
+}
+
+void TfrmZrStart::mouseUp(MouseButton b, ShiftState sh, int x, int y) {
+    if (panelHadPress_ && b == MouseButton::Left) {
+        panelHadPress_ = false;
+        return;
+    }
+    DrawBoxMouseUp(*state_, b, sh, x, y);
+}
+
+void TfrmZrStart::mouseWheel(int delta) {
+    GameState& s = *state_;
+    if (s.savePanel.visible) savePanelWheel(s, delta);
+}
+
+// While the panel's field has the focus, its editing keys stay in it; the
+// game's own keys (Enter, Esc, the F-keys) go on to FormKeyDown.
+void TfrmZrStart::keyDown(int key, ShiftState sh) {
+    GameState& s = *state_;
+    if (s.savePanel.visible && s.savePanelFocus && !sh.ctrl && savePanelEditKey(s, key)) return;
+    FormKeyDown(s, key, sh);
+}
+
 void TfrmZrStart::keyUp(int key, ShiftState sh) { FormKeyUp(*state_, key, sh); }
-void TfrmZrStart::textInput(const std::string&) {}
+
+void TfrmZrStart::textInput(const std::string& text) {
+    GameState& s = *state_;
+    if (s.savePanel.visible && s.savePanelFocus) savePanelText(s, text);
+}
 
 const platform::Bitmap& TfrmZrStart::composeFrame() {
     frameDirty_ = false;
     if (inTitle_ && title_.introBitmap.width() > 0) return title_.introBitmap;
     screen_.copyMode = platform::CopyMode::Copy;
     screen_.copyRect(0, 0, state_->backBuffer, 0, 0, state_->screenWidth, state_->screenHeight);
+    drawSavePanel(*state_, screen_);
     return screen_;
 }

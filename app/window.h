@@ -43,7 +43,8 @@ public:
     // The window is closing.
     void FormDestroy();
 
-    void mouseDown(MouseButton b, ShiftState sh, int x, int y);
+    // doubleClick: the platform saw the second press of a double click.
+    void mouseDown(MouseButton b, ShiftState sh, int x, int y, bool doubleClick = false);
     void mouseMove(ShiftState sh, int x, int y);
     void mouseUp(MouseButton b, ShiftState sh, int x, int y);
     void mouseWheel(int delta);
@@ -67,4 +68,7 @@ private:
     bool inTitle_ = true;
     bool frameDirty_ = true;
     int mainTicks_ = 0;
+    int timerEvents_ = 0;               // timer firings so far, to pair presses into double clicks
+    int lastPressX_ = -1, lastPressY_ = -1, lastPressStamp_ = -1;
+    bool panelHadPress_ = false;        // the left press went to the load/save panel
 };

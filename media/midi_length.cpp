@@ -39,21 +39,58 @@ struct Reader {
 
 }  // namespace
 
+namespace {
+
+struct MidiSummary {
+    uint64_t lastTick = 0;
+    uint32_t division = 0;
+    std::map<uint64_t, uint32_t> tempo;  // tick -> microseconds per quarter
+};
+
+bool readMidi(const std::string& path, MidiSummary& out);
+
+}  // namespace
+
+long long midiLengthTicks(const std::string& path) {
+    MidiSummary m;
+    if (!readMidi(path, m)) return -1;
+    return static_cast<long long>(m.lastTick);
+}
+
 long long midiLengthMs(const std::string& path) {
+    MidiSummary m;
+    if (!readMidi(path, m)) return -1;
+    // Integrate time over the tempo map (500000 us per quarter until the first change).
+    double us = 0;
+    uint64_t prevTick = 0;
+    uint32_t cur = 500000;
+    for (const auto& [tk, tp] : m.tempo) {
+        if (tk >= m.lastTick) break;
+        us += double(tk - prevTick) * cur / m.division;
+        prevTick = tk;
+        cur = tp;
+    }
+    us += double(m.lastTick - prevTick) * cur / m.division;
+    return static_cast<long long>(us / 1000.0);
+}
+
+namespace {
+
+bool readMidi(const std::string& path, MidiSummary& out) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return -1;
+    if (!in) return false;
     std::vector<uint8_t> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (d.size() < 14 || std::string(d.begin(), d.begin() + 4) != "MThd") return -1;
+    if (d.size() < 14 || std::string(d.begin(), d.begin() + 4) != "MThd") return false;
     Reader h{d, 8, d.size()};
     h.be(2);  // format
     const uint32_t tracks = h.be(2);
     const uint32_t division = h.be(2);
-    if (division == 0 || (division & 0x8000)) return -1;  // SMPTE time is not used by our pieces
+    if (division == 0 || (division & 0x8000)) return false;  // SMPTE time is not used by our pieces
     size_t pos = 8 + ((uint32_t(d[4]) << 24) | (uint32_t(d[5]) << 16) | (uint32_t(d[6]) << 8) | d[7]);
     std::map<uint64_t, uint32_t> tempo;  // tick -> microseconds per quarter
     uint64_t lastTick = 0;
     for (uint32_t t = 0; t < tracks; ++t) {
-        if (pos + 8 > d.size() || std::string(d.begin() + pos, d.begin() + pos + 4) != "MTrk") return -1;
+        if (pos + 8 > d.size() || std::string(d.begin() + pos, d.begin() + pos + 4) != "MTrk") return false;
         Reader r{d, pos + 4, d.size()};
         const uint32_t len = r.be(4);
         const size_t end = std::min(d.size(), r.p + len);
@@ -84,19 +121,13 @@ long long midiLengthMs(const std::string& path) {
             }
             lastTick = std::max(lastTick, tick);
         }
-        if (!r.ok) return -1;
+        if (!r.ok) return false;
         pos = end;
     }
-    // Integrate time over the tempo map (500000 us per quarter until the first change).
-    double us = 0;
-    uint64_t prevTick = 0;
-    uint32_t cur = 500000;
-    for (const auto& [tk, tp] : tempo) {
-        if (tk >= lastTick) break;
-        us += double(tk - prevTick) * cur / division;
-        prevTick = tk;
-        cur = tp;
-    }
-    us += double(lastTick - prevTick) * cur / division;
-    return static_cast<long long>(us / 1000.0);
+    out.lastTick = lastTick;
+    out.division = division;
+    out.tempo = std::move(tempo);
+    return true;
 }
+
+}  // namespace

@@ -1,0 +1,165 @@
+// Build commands: the five cruiser commands with their start, cancel and
+// refusals, and the sixteen planetary buildings, all paid by clan 1.
+#include "input/build_commands.h"
+
+#include "state/helpers.h"
+
+namespace {
+
+constexpr const char* TooManyCruisers = "You cannot control more than 800 cruisers";
+constexpr int CruiserLimit = 800;
+
+// One cruiser kind: what its start needs, what it costs and what it builds.
+struct CruiserRow {
+    int kind;
+    int fuel, iron;        // needed and paid
+    int peopleNeeded;      // 0 = no people needed
+    int peopleTaken;
+    int buildTotal, attack, maxSpeed;
+    const char* peopleRefusal;
+};
+
+// The Gengar-01 asks for 3 people, as its button's hint says, and its refusal says so too.
+constexpr CruiserRow zerkovanRow{kind::Zerkovan, 200, 0, 3, 2, 200, 2, 12, "Not enough peoples (3 needed)"};
+constexpr CruiserRow cloysterRow{kind::Cloyster, 1000, 0, 0, 0, 100, 199, 24, nullptr};
+constexpr CruiserRow rhydonRow{kind::Rhydon, 1500, 0, 400, 200, 500, 0, 8, "Not enough peoples (400 needed)"};
+constexpr CruiserRow moltresRow{kind::Moltres, 400, 500, 6, 4, 400, 5, 10, "Not enough peoples (6 needed)"};
+constexpr CruiserRow gengarRow{kind::Gengar, 1000, 100, 3, 2, 500, 3, 18, "Not enough peoples (3 needed)"};
+
+const CruiserRow* rowOfKind(int k) {
+    switch (k) {
+    case kind::Zerkovan: return &zerkovanRow;
+    case kind::Cloyster: return &cloysterRow;
+    case kind::Rhydon: return &rhydonRow;
+    case kind::Moltres: return &moltresRow;
+    case kind::Gengar: return &gengarRow;
+    default: return nullptr;
+    }
+}
+
+void cruiserCommand(GameState& s, const CruiserRow& row) {
+    const int p = commandPlanet(s);
+    if (p == 0) return;
+    GameObject& planet = s.obj(p);
+    const bool enoughFuel = s.clanFuel[PlayerClan] >= row.fuel;
+    const bool enoughIron = s.clanIron[PlayerClan] >= row.iron;
+    const bool enoughPeople = planet.people >= row.peopleNeeded;
+    const bool belowLimit = s.clanCruisers[PlayerClan] < CruiserLimit;
+
+    if (enoughFuel && enoughIron && enoughPeople && planet.buildKind == 0 && belowLimit) {
+        planet.buildKind = static_cast<uint8_t>(row.kind);
+        planet.buildProgress = 0;
+        planet.buildTotal = row.buildTotal;
+        planet.attack = row.attack;
+        planet.maxSpeed = row.maxSpeed;
+        s.clanFuel[PlayerClan] -= row.fuel;
+        s.clanIron[PlayerClan] -= row.iron;
+        planet.people -= row.peopleTaken;
+        return;
+    }
+    if (planet.buildKind != 0) {
+        // The refund is what the build under way cost, whatever its progress.
+        const CruiserRow* paid = rowOfKind(planet.buildKind);
+        if (paid == nullptr) paid = &row;
+        planet.buildKind = 0;
+        planet.repeatBuild = 0;
+        s.clanFuel[PlayerClan] = wrapAdd(s.clanFuel[PlayerClan], paid->fuel);
+        s.clanIron[PlayerClan] = wrapAdd(s.clanIron[PlayerClan], paid->iron);
+        planet.people = wrapAdd(planet.people, paid->peopleTaken);
+        return;
+    }
+    if (row.peopleNeeded > 0 && !enoughPeople) return postRefusal(s, row.peopleRefusal);
+    if (!belowLimit) return postRefusal(s, TooManyCruisers);
+    if (row.iron > 0 && !enoughIron) return postRefusal(s, "Not enough iron");
+    if (!enoughFuel) return postRefusal(s, "Not enough fuel");
+}
+
+// One planetary building: its effect, costs and the people it needs and takes.
+struct BuildingRow {
+    void (*effect)(GameObject&);
+    int fuel, iron;
+    int peopleAbove;   // people must be more than this; -1 = no people needed
+    int peopleTaken;
+};
+
+void buildingCommand(GameState& s, const BuildingRow& row) {
+    const int p = commandPlanet(s);
+    if (p == 0) return;
+    GameObject& planet = s.obj(p);
+    const bool enoughFuel = s.clanFuel[PlayerClan] >= row.fuel;
+    const bool enoughIron = s.clanIron[PlayerClan] >= row.iron;
+    const bool enoughPeople = row.peopleAbove < 0 || planet.people > row.peopleAbove;
+    if (enoughFuel && enoughIron && enoughPeople) {
+        row.effect(planet);
+        s.clanFuel[PlayerClan] -= row.fuel;
+        s.clanIron[PlayerClan] -= row.iron;
+        planet.people -= row.peopleTaken;
+        return;
+    }
+    if (!enoughFuel) return postRefusal(s, "Not enough fuel");
+    if (!enoughIron) return postRefusal(s, "Not enough iron");
+    postRefusal(s, "Need for more peoples");
+}
+
+}  // namespace
+
+int commandPlanet(const GameState& s) {
+    const int f = s.focusObject;
+    if (f < 1 || f > PlanetCount || s.obj(f).kind != kind::Planet) return 0;
+    return f;
+}
+
+void ZerkovanStart(GameState& s) { cruiserCommand(s, zerkovanRow); }
+void CloysterStart(GameState& s) { cruiserCommand(s, cloysterRow); }
+void BuilderStart(GameState& s) { cruiserCommand(s, rhydonRow); }
+void MoltresStart(GameState& s) { cruiserCommand(s, moltresRow); }
+void GengarStart(GameState& s) { cruiserCommand(s, gengarRow); }
+
+void lblShieldClick(GameState& s) {
+    buildingCommand(s, {[](GameObject& p) { p.hasShield = 1; }, 2400, 0, -1, 0});
+}
+void lblSShieldsClick(GameState& s) {
+    buildingCommand(s, {[](GameObject& p) { p.hasSuperShield = 1; }, 5000, 0, -1, 0});
+}
+void lblMineClick(GameState& s) {
+    buildingCommand(s, {[](GameObject& p) { p.mineLevel = 1; }, 2000, 0, 60, 10});
+}
+void lblMine2Click(GameState& s) {
+    buildingCommand(s, {[](GameObject& p) { p.mineLevel = 2; }, 5000, 0, 60, 10});
+}
+void lblMine3Click(GameState& s) {
+    buildingCommand(s, {[](GameObject& p) { p.mineLevel = 3; }, 12000, 0, 60, 10});
+}
+void lblMine4Click(GameState& s) {
+    buildingCommand(s, {[](GameObject& p) { p.mineLevel = 4; }, 20000, 0, 60, 10});
+}
+void lblMine5Click(GameState& s) {
+    buildingCommand(s, {[](GameObject& p) { p.mineLevel = 5; }, 50000, 0, 60, 10});
+}
+void lblGunClick(GameState& s) {
+    buildingCommand(s, {[](GameObject& p) { p.hasGun = 1; }, 2000, 0, 55, 5});
+}
+void lblLabClick(GameState& s) {
+    buildingCommand(s, {[](GameObject& p) { p.hasLab = 1; }, 5500, 2000, 150, 100});
+}
+void lblPlantClick(GameState& s) {
+    buildingCommand(s, {[](GameObject& p) { p.hasZerkovanPlant = 1; }, 5000, 0, 100, 50});
+}
+void lblPlant2Click(GameState& s) {
+    buildingCommand(s, {[](GameObject& p) { p.hasRhydonPlant = 1; }, 20000, 0, 100, 50});
+}
+void lblFactClick(GameState& s) {
+    buildingCommand(s, {[](GameObject& p) { p.factoryLevel = 1; }, 2000, 0, 70, 20});
+}
+void lblFact2Click(GameState& s) {
+    buildingCommand(s, {[](GameObject& p) { p.factoryLevel = 2; }, 4500, 0, 70, 20});
+}
+void lblFact3Click(GameState& s) {
+    buildingCommand(s, {[](GameObject& p) { p.factoryLevel = 3; }, 7000, 0, 70, 20});
+}
+void lblMoltresClick(GameState& s) {
+    buildingCommand(s, {[](GameObject& p) { p.hasMoltresPlant = 1; }, 10000, 2000, 100, 50});
+}
+void lblCloysterClick(GameState& s) {
+    buildingCommand(s, {[](GameObject& p) { p.hasCloysterPlant = 1; }, 5000, 0, 100, 50});
+}

@@ -1,0 +1,61 @@
+// The music player on FluidSynth: open, close, play, position, length and
+// seek on one MIDI file, rendered into the audio stream by render(), which
+// the audio callback calls on its own thread. Positions are MIDI ticks.
+// The soundfont loads on a worker thread, so start-up never waits for it;
+// without a soundfont (or a file) there is simply no music.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
+typedef struct _fluid_player_t fluid_player_t;
+
+class FluidMusic {
+public:
+    // sampleRate: the rate the audio device really runs at.
+    FluidMusic(double sampleRate, std::string soundFontPath);
+    ~FluidMusic();
+    FluidMusic(const FluidMusic&) = delete;
+    FluidMusic& operator=(const FluidMusic&) = delete;
+
+    // Game thread.
+    bool open(const std::string& path);
+    void close();
+    void play();
+    int position();
+    int length();
+    void seek(int tick);
+
+    // True once the soundfont has loaded.
+    bool ready() const { return ready_; }
+
+    // Audio thread: adds frames of interleaved stereo float samples to out.
+    void render(float* out, int frames);
+
+    // Default soundfont path (General MIDI), empty when none is installed.
+    static std::string findSoundFont();
+
+private:
+    void loadSoundFont();
+    void makePlayerLocked();
+    void deletePlayerLocked();
+
+    std::mutex lock_;
+    std::thread loader_;
+    std::atomic<bool> ready_{false};
+    double sampleRate_;
+    std::string soundFontPath_;
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_player_t* player_ = nullptr;
+    std::string file_;          // the open file, empty when closed
+    int length_ = 0;            // total ticks, parsed from the file
+    bool wantPlaying_ = false;
+    int pendingSeek_ = -1;      // applied before the next block is rendered
+    int lastTick_ = 0;
+    float scratch_[2 * 1024];
+};

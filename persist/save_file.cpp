@@ -1,0 +1,184 @@
+// The saved-game file: encoding and decoding of the game's saved fields, and
+// the safe write and the load through the file system.
+#include "persist/save_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+
+#include "persist/save_record.h"
+#include "state/services.h"
+
+namespace {
+
+using namespace savefile;
+
+constexpr const char* CannotText = "I cannot :-<";
+
+void showCannot(const GameState& s) {
+    if (s.services) s.services->messageBox(CannotText);
+}
+
+// The saved fields, in file order, into the state (the bytes are known good).
+void commit(GameState& s, const uint8_t* b) {
+    s.cameraX = getI32(b + 0);
+    s.cameraY = getI32(b + 4);
+    s.followedObject = getI32(b + 8);
+    s.highestObject = getI32(b + 12);
+    s.score = getI32(b + 16);
+    s.minute = getI32(b + 20);
+    s.hour = getI32(b + 24);
+    s.day = getI32(b + 28);
+    s.month = getI32(b + 32);
+    s.year = getI32(b + 36);
+    for (int k = 1; k <= 5; ++k) {
+        s.bookmarkX[k] = getI32(b + Bookmarks + 8 * (k - 1));
+        s.bookmarkY[k] = getI32(b + Bookmarks + 8 * (k - 1) + 4);
+    }
+    s.selectionMinSpeed = 10000;
+    for (int i = 1; i < MaxObjects; ++i) {
+        const uint8_t* block = b + recordAt(i);
+        GameObject& o = s.obj(i);
+        o = decodeRecord(block);
+        for (int g = 0; g < 10; ++g) s.groupMembers[g][i] = block[RecordSize + g];
+        if (o.selected && o.maxSpeed < s.selectionMinSpeed) s.selectionMinSpeed = o.maxSpeed;
+    }
+    for (int k = 0; k < 100; ++k) {
+        s.boxes[k].x = getI32(b + Boxes + 8 * k);
+        s.boxes[k].y = getI32(b + Boxes + 8 * k + 4);
+    }
+    for (int c = 1; c <= 8; ++c) {
+        s.clanFuel[c] = getI32(b + Clans + 8 * (c - 1));
+        s.clanIron[c] = getI32(b + Clans + 8 * (c - 1) + 4);
+    }
+    for (int a = 0; a < 1024; ++a)
+        for (int c = 0; c < 1024; ++c) s.fog[a][c] = b[Fog + 1024 * a + c];
+}
+
+// Writes all of data, retrying short writes; false on any error.
+bool writeAll(const SaveFileOps& ops, int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ops.write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A name for the new file beside the target, unique within this process.
+std::string siblingName(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+// Flushes the folder entry of a renamed file; a folder that cannot be opened
+// for this (some file systems) does not make the save fail.
+void syncFolder(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+SaveFileOps::SaveFileOps()
+    : write([](int fd, const void* d, size_t n) { return ::write(fd, d, n); }),
+      fsync([](int fd) { return ::fsync(fd); }),
+      rename([](const char* a, const char* b) { return ::rename(a, b); }) {}
+
+std::vector<uint8_t> encodeSavedGame(const GameState& s) {
+    std::vector<uint8_t> out(SavedGameSize, 0);
+    uint8_t* b = out.data();
+    putI32(b + 0, s.cameraX);
+    putI32(b + 4, s.cameraY);
+    putI32(b + 8, s.followedObject);
+    putI32(b + 12, s.highestObject);
+    putI32(b + 16, s.score);
+    putI32(b + 20, s.minute);
+    putI32(b + 24, s.hour);
+    putI32(b + 28, s.day);
+    putI32(b + 32, s.month);
+    putI32(b + 36, s.year);
+    for (int k = 1; k <= 5; ++k) {
+        putI32(b + Bookmarks + 8 * (k - 1), s.bookmarkX[k]);
+        putI32(b + Bookmarks + 8 * (k - 1) + 4, s.bookmarkY[k]);
+    }
+    for (int i = 1; i < MaxObjects; ++i) {
+        uint8_t* block = b + recordAt(i);
+        encodeRecord(s.obj(i), block);
+        for (int g = 0; g < 10; ++g) block[RecordSize + g] = s.groupMembers[g][i];
+    }
+    for (int k = 0; k < 100; ++k) {
+        putI32(b + Boxes + 8 * k, s.boxes[k].x);
+        putI32(b + Boxes + 8 * k + 4, s.boxes[k].y);
+    }
+    for (int c = 1; c <= 8; ++c) {
+        putI32(b + Clans + 8 * (c - 1), s.clanFuel[c]);
+        putI32(b + Clans + 8 * (c - 1) + 4, s.clanIron[c]);
+    }
+    for (int a = 0; a < 1024; ++a)
+        for (int c = 0; c < 1024; ++c) b[Fog + 1024 * a + c] = s.fog[a][c];
+    return out;
+}
+
+bool decodeSavedGame(GameState& s, const std::vector<uint8_t>& bytes) {
+    if (!savedGameFault(bytes).empty()) return false;
+    commit(s, bytes.data());
+    return true;
+}
+
+bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileOps& ops) {
+    const std::vector<uint8_t> bytes = encodeSavedGame(s);
+    const std::string temp = siblingName(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        showCannot(s);
+        return false;
+    }
+    bool ok = writeAll(ops, fd, bytes.data(), bytes.size());
+    ok = ok && ops.fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ops.rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        showCannot(s);
+        return false;
+    }
+    syncFolder(path);
+    return true;
+}
+
+bool readSavedGame(GameState& s, const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        showCannot(s);
+        return false;
+    }
+    // One byte more than a file holds, so a longer file is seen as such.
+    std::vector<uint8_t> bytes(SavedGameSize + 1);
+    size_t got = 0;
+    bool ok = true;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    if (!ok || !decodeSavedGame(s, bytes)) {
+        showCannot(s);
+        return false;
+    }
+    return true;
+}

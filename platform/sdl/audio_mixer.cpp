@@ -1,0 +1,83 @@
+// AudioMixer: device set-up and the callback that mixes music and one voice.
+#include "platform/sdl/audio_mixer.h"
+
+#include <algorithm>
+#include <cstring>
+
+AudioMixer::~AudioMixer() { close(); }
+
+bool AudioMixer::open() {
+    if (device_ != 0) return true;
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &AudioMixer::callback;
+    want.userdata = this;
+    // Only the rate may differ: format and channels are converted by SDL.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) return false;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void AudioMixer::close() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    voice_ = nullptr;
+    voicePos_ = 0;
+    source_ = nullptr;
+}
+
+void AudioMixer::playVoice(const std::vector<float>* samples) {
+    if (device_ == 0) return;
+    AudioLock l(*this);
+    voice_ = samples;
+    voicePos_ = 0;
+}
+
+bool AudioMixer::voiceActive() {
+    if (device_ == 0) return false;
+    AudioLock l(*this);
+    return voice_ != nullptr;
+}
+
+void AudioMixer::setSource(Source source) {
+    if (device_ == 0) {
+        source_ = std::move(source);
+        return;
+    }
+    AudioLock l(*this);
+    source_ = std::move(source);
+}
+
+void AudioMixer::lock() {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
+}
+
+void AudioMixer::unlock() {
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+}
+
+void AudioMixer::callback(void* self, Uint8* stream, int len) {
+    std::memset(stream, 0, static_cast<size_t>(len));
+    static_cast<AudioMixer*>(self)->mix(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)));
+}
+
+void AudioMixer::mix(float* out, int frames) {
+    if (source_) source_(out, frames);
+    if (voice_ != nullptr) {
+        const std::vector<float>& v = *voice_;
+        const size_t n = std::min(static_cast<size_t>(frames) * 2, v.size() - voicePos_);
+        for (size_t k = 0; k < n; ++k) out[k] += v[voicePos_ + k];
+        voicePos_ += n;
+        if (voicePos_ >= v.size()) {
+            voice_ = nullptr;
+            voicePos_ = 0;
+        }
+    }
+    for (int k = 0; k < frames * 2; ++k) out[k] = std::clamp(out[k], -1.0f, 1.0f);
+}

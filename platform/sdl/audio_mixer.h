@@ -1,0 +1,64 @@
+// AudioMixer: the one SDL audio device of the program (float stereo) and its
+// callback, which mixes an extra source (the music) with one effect voice.
+// Everything but the callback is called on the game's thread.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <vector>
+
+class AudioMixer {
+public:
+    // Renders `frames` stereo frames (interleaved float) into out, which holds
+    // silence on entry. Runs on the audio thread, with the device locked.
+    using Source = std::function<void(float* out, int frames)>;
+
+    AudioMixer() = default;
+    ~AudioMixer();
+    AudioMixer(const AudioMixer&) = delete;
+    AudioMixer& operator=(const AudioMixer&) = delete;
+
+    // Opens the default output device as AUDIO_F32SYS stereo and starts it.
+    // False (and the mixer stays silent) when there is no usable device.
+    bool open();
+    void close();
+    bool isOpen() const { return device_ != 0; }
+    // What the device really gave; 0 while closed.
+    int sampleRate() const { return isOpen() ? spec_.freq : 0; }
+
+    // Starts an effect: interleaved stereo floats at sampleRate(). The voice
+    // cuts whatever effect was playing. The samples must outlive the mixer's
+    // use of them (the WAV cache keeps them for the run). nullptr stops it.
+    void playVoice(const std::vector<float>* samples);
+    bool voiceActive();
+
+    // The extra source rendered under the voice; empty to remove it.
+    void setSource(Source source);
+
+    // Holds off the callback, for work on state the callback reads.
+    void lock();
+    void unlock();
+
+private:
+    static void callback(void* self, Uint8* stream, int len);
+    void mix(float* out, int frames);
+
+    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioSpec spec_{};
+    const std::vector<float>* voice_ = nullptr;
+    size_t voicePos_ = 0;
+    Source source_;
+};
+
+// Scoped lock of the mixer's device.
+class AudioLock {
+public:
+    explicit AudioLock(AudioMixer& m) : m_(m) { m_.lock(); }
+    ~AudioLock() { m_.unlock(); }
+    AudioLock(const AudioLock&) = delete;
+    AudioLock& operator=(const AudioLock&) = delete;
+
+private:
+    AudioMixer& m_;
+};

@@ -1,0 +1,25 @@
+// CursorSet: monochrome cursors from the pictures of resources/art.
+#include "platform/sdl/cursors.h"
+
+#include "resources/art.h"
+
+CursorSet::CursorSet() {
+    for (int slot = 1; slot <= 6; ++slot) {
+        const CursorImage img = cursorImage(slot);
+        cursors_[slot] = SDL_CreateCursor(img.data.data(), img.mask.data(), 32, 32, img.hotX, img.hotY);
+    }
+}
+
+CursorSet::~CursorSet() {
+    for (int slot = 1; slot <= 6; ++slot)
+        if (cursors_[slot] != nullptr) SDL_FreeCursor(cursors_[slot]);
+}
+
+void CursorSet::show(int slot) {
+    if (slot < 0 || slot > 6) slot = 0;
+    if (slot == shown_) return;
+    shown_ = slot;
+    SDL_Cursor* c = slot == 0 ? nullptr : cursors_[slot];
+    if (c == nullptr) c = SDL_GetDefaultCursor();
+    if (c != nullptr) SDL_SetCursor(c);
+}

@@ -1,0 +1,201 @@
+// GameLoop: events, timers, idle frames, presenting and the cursor.
+#include "platform/sdl/game_loop.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/sdl/drawn_message_box.h"
+#include "platform/sdl/key_codes.h"
+#include "platform/sdl/sdl_services.h"
+#include "platform/sdl/text_encoding.h"
+
+namespace {
+
+constexpr int MainInterval = 50;  // ms, tmrMain
+
+ShiftState shiftFrom(Uint16 mod) {
+    ShiftState s;
+    s.shift = (mod & KMOD_SHIFT) != 0;
+    s.ctrl = (mod & KMOD_CTRL) != 0;
+    return s;
+}
+
+bool buttonFrom(Uint8 b, MouseButton& out) {
+    switch (b) {
+    case SDL_BUTTON_LEFT: out = MouseButton::Left; return true;
+    case SDL_BUTTON_RIGHT: out = MouseButton::Right; return true;
+    case SDL_BUTTON_MIDDLE: out = MouseButton::Middle; return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+GameLoop::GameLoop(TfrmZrStart& game, Presenter& presenter, CursorSet& cursors)
+    : game_(game), presenter_(presenter), cursors_(cursors) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
+        framePeriod_ = static_cast<uint32_t>(std::clamp(1000 / mode.refresh_rate, 4, 50));
+}
+
+template <class F> void GameLoop::guarded(F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        reportError(e.what());
+    } catch (...) {
+        reportError("Unknown error");
+    }
+    afterHandler();
+}
+
+void GameLoop::reportError(const std::string& text) {
+    showErrorBox(presenter_.window(), text,
+                 [this](const std::string& t, const std::string& x) { return drawnBox(t, x); });
+    cursors_.forget();
+}
+
+bool GameLoop::drawnBox(const std::string& title, const std::string& text) {
+    const bool shown = runDrawnMessageBox(presenter_, title, text);
+    cursors_.forget();
+    cursors_.show(game_.state().cursorSlot);
+    presenter_.represent();
+    return shown;
+}
+
+void GameLoop::afterHandler() {
+    cursors_.show(game_.state().cursorSlot);
+    if (game_.state().terminate) quit_ = true;
+}
+
+void GameLoop::run() {
+    guarded([&] { game_.FormCreate(); });
+    presentIfDirty();
+    while (!quit_) {
+        SDL_Event ev;
+        while (!quit_ && SDL_PollEvent(&ev) != 0) handleEvent(ev);
+        if (quit_) break;
+        fireTimers();
+        if (quit_) break;
+        uint64_t now = SDL_GetTicks64();
+        runIdle(now);
+        if (quit_) break;
+        presentIfDirty();
+        now = SDL_GetTicks64();
+        const int timeout = waitTimeout(now);
+        if (timeout > 0 && SDL_WaitEventTimeout(&ev, timeout) != 0) handleEvent(ev);
+    }
+    guarded([&] { game_.FormDestroy(); });
+    cursors_.show(0);
+}
+
+void GameLoop::followTimers(uint64_t now) {
+    const GameState& s = game_.state();
+    tmrMain_.follow(s.tmrMainEnabled, MainInterval, now);
+    tmrStart_.follow(s.tmrStartEnabled, s.tmrStartInterval, now);
+}
+
+void GameLoop::fireTimers() {
+    followTimers(SDL_GetTicks64());
+    const uint64_t now = SDL_GetTicks64();
+    // Each timer fires at most once here: firing moves it past now.
+    for (;;) {
+        const int which = nextDueTimer(tmrMain_, tmrStart_, now);
+        if (which < 0) break;
+        if (which == 0) {
+            tmrMain_.fired(now);
+            guarded([&] { game_.onMainTimer(); });
+        } else {
+            tmrStart_.fired(now);
+            guarded([&] { game_.onStartTimer(); });
+        }
+        followTimers(SDL_GetTicks64());
+        if (quit_) return;
+    }
+    presentIfDirty();
+}
+
+void GameLoop::runIdle(uint64_t now) {
+    const bool installed = game_.state().idleHookInstalled;
+    if (installed && !idleWasInstalled_) nextIdle_ = now;
+    idleWasInstalled_ = installed;
+    if (!installed || now < nextIdle_) return;
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;  // idle means an empty queue
+    guarded([&] { game_.WhenIdle(); });
+    nextIdle_ += framePeriod_;
+    if (nextIdle_ <= now) nextIdle_ = now + framePeriod_;
+}
+
+int GameLoop::waitTimeout(uint64_t now) const {
+    uint64_t until = now + 1000;
+    if (tmrMain_.enabled) until = std::min(until, tmrMain_.due);
+    if (tmrStart_.enabled) until = std::min(until, tmrStart_.due);
+    if (game_.state().idleHookInstalled) until = std::min(until, nextIdle_);
+    return until > now ? static_cast<int>(until - now) : 0;
+}
+
+void GameLoop::presentIfDirty() {
+    if (!game_.frameDirty()) return;
+    guarded([&] { presenter_.present(game_.composeFrame()); });
+}
+
+void GameLoop::handleEvent(const SDL_Event& ev) {
+    switch (ev.type) {
+    case SDL_QUIT:
+        quit_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+        else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) presenter_.represent();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        MouseButton b;
+        if (!buttonFrom(ev.button.button, b)) break;
+        const int x = std::clamp(ev.button.x, 0, presenter_.width() - 1);
+        const int y = std::clamp(ev.button.y, 0, presenter_.height() - 1);
+        const ShiftState sh = shiftFrom(static_cast<Uint16>(SDL_GetModState()));
+        if (ev.type == SDL_MOUSEBUTTONDOWN) guarded([&] { game_.mouseDown(b, sh, x, y); });
+        else guarded([&] { game_.mouseUp(b, sh, x, y); });
+        break;
+    }
+    case SDL_MOUSEMOTION: {
+        const int x = std::clamp(ev.motion.x, 0, presenter_.width() - 1);
+        const int y = std::clamp(ev.motion.y, 0, presenter_.height() - 1);
+        const ShiftState sh = shiftFrom(static_cast<Uint16>(SDL_GetModState()));
+        guarded([&] { game_.mouseMove(sh, x, y); });
+        break;
+    }
+    case SDL_MOUSEWHEEL: {
+        // One notch is 120, positive away from the user, as the window system counts it.
+        int notches = ev.wheel.y;
+        if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        if (notches != 0) guarded([&] { game_.mouseWheel(notches * 120); });
+        break;
+    }
+    case SDL_KEYDOWN: {
+        const SDL_Keycode k = ev.key.keysym.sym;
+        // The close key, also when no window manager takes it.
+        if (k == SDLK_F4 && (ev.key.keysym.mod & KMOD_ALT) != 0) {
+            quit_ = true;
+            break;
+        }
+        const int code = virtualKey(k);
+        if (code != 0) guarded([&] { game_.keyDown(code, shiftFrom(ev.key.keysym.mod)); });
+        break;
+    }
+    case SDL_KEYUP: {
+        const int code = virtualKey(ev.key.keysym.sym);
+        if (code != 0) guarded([&] { game_.keyUp(code, shiftFrom(ev.key.keysym.mod)); });
+        break;
+    }
+    case SDL_TEXTINPUT: {
+        const std::string text = utf8ToLatin1(ev.text.text);
+        if (!text.empty()) guarded([&] { game_.textInput(text); });
+        break;
+    }
+    default:
+        break;
+    }
+    presentIfDirty();
+}

@@ -1,0 +1,47 @@
+// GameLoop: the window's message loop on one thread. It delivers SDL's input
+// events to the game window, runs the two timers and the idle hook, presents
+// the frame and sets the cursor after every handler, and ends on the window
+// system's close command or when the game sets terminate.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "app/window.h"
+#include "platform/sdl/cursors.h"
+#include "platform/sdl/presenter.h"
+#include "platform/sdl/window_timers.h"
+
+class GameLoop {
+public:
+    GameLoop(TfrmZrStart& game, Presenter& presenter, CursorSet& cursors);
+
+    // FormCreate, the loop until the program ends, then FormDestroy.
+    void run();
+
+    // Message boxes: a box drawn in the window when the system has none, and
+    // the error box for an error that escaped a handler (the game goes on).
+    bool drawnBox(const std::string& title, const std::string& text);
+    void reportError(const std::string& text);
+
+private:
+    // Runs one call into the game; an escaping error goes to the error box.
+    template <class F> void guarded(F&& call);
+    void afterHandler();
+    void handleEvent(const SDL_Event& ev);
+    void fireTimers();
+    void runIdle(uint64_t now);
+    void presentIfDirty();
+    void followTimers(uint64_t now);
+    int waitTimeout(uint64_t now) const;
+
+    TfrmZrStart& game_;
+    Presenter& presenter_;
+    CursorSet& cursors_;
+    WindowTimer tmrMain_, tmrStart_;
+    bool idleWasInstalled_ = false;
+    uint64_t nextIdle_ = 0;
+    uint32_t framePeriod_ = 16;  // ms between idle frames
+    bool quit_ = false;
+};

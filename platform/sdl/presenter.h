@@ -1,0 +1,42 @@
+// Presenter: the game window on SDL: a borderless window over the whole
+// screen, its renderer and the one streaming texture a frame is copied into.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/canvas.h"
+
+class Presenter {
+public:
+    Presenter() = default;
+    ~Presenter();
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    // Opens the window "VEKorath" at (x, y) with size w x h; false with
+    // SDL_GetError() set when it cannot.
+    bool open(int x, int y, int w, int h);
+    SDL_Window* window() const { return window_; }
+
+    // Copies the frame into the texture and shows it.
+    void present(const platform::Bitmap& frame);
+    // Shows the last frame again (after the window was uncovered).
+    void represent();
+    // Shows the last frame with a picture over it at (x, y).
+    void presentWithOverlay(const platform::Bitmap& overlay, int x, int y);
+
+    int width() const { return w_; }
+    int height() const { return h_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Texture* overlay_ = nullptr;
+    int overlayW_ = 0, overlayH_ = 0;
+    int w_ = 0, h_ = 0;
+};
+
+// Copies a bitmap (0x00RRGGBB) into a locked ARGB8888 streaming texture, row
+// by row with the texture's pitch, opaque.
+void copyToTexture(SDL_Texture* texture, const platform::Bitmap& src);

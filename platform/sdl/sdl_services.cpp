@@ -1,0 +1,69 @@
+// SdlServices: effects, music hand-off, file lookup and message boxes.
+#include "platform/sdl/sdl_services.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/sdl/text_encoding.h"
+
+namespace fs = std::filesystem;
+
+SdlServices::SdlServices(AudioMixer& mixer, std::string programFolder)
+    : mixer_(mixer), programFolder_(std::move(programFolder)), wavs_(mixer.sampleRate()) {
+    if (mixer_.isOpen()) {
+        for (int n = 1; n <= 11; ++n) {
+            const std::string path = findFile("Vek" + std::to_string(n) + ".wav");
+            if (!path.empty()) wavs_.get(path);
+        }
+    }
+    music_ = makeMusicBackend(mixer_);
+}
+
+SdlServices::~SdlServices() {
+    // The music renders in the mixer's callback: stop it before it goes.
+    mixer_.setSource(nullptr);
+    music_.reset();
+    mixer_.playVoice(nullptr);
+}
+
+void SdlServices::playWav(const std::string& name) {
+    if (!mixer_.isOpen()) return;
+    const std::string path = findFile(name);
+    if (path.empty()) return;
+    if (const std::vector<float>* samples = wavs_.get(path)) mixer_.playVoice(samples);
+}
+
+bool SdlServices::musicOpen(const std::string& path) { return music_ && music_->open(path); }
+void SdlServices::musicClose() {
+    if (music_) music_->close();
+}
+void SdlServices::musicPlay() {
+    if (music_) music_->play();
+}
+int SdlServices::musicPosition() { return music_ ? music_->position() : 0; }
+int SdlServices::musicLength() { return music_ ? music_->length() : 0; }
+void SdlServices::musicSeek(int position) {
+    if (music_) music_->seek(position);
+}
+
+std::string SdlServices::findFile(const std::string& name) {
+    std::error_code ec;
+    if (fs::is_regular_file(name, ec)) return name;
+    const std::string p = programFolder_ + name;
+    if (fs::is_regular_file(p, ec)) return p;
+    return {};
+}
+
+void SdlServices::messageBox(const std::string& text) {
+    const std::string utf8 = latin1ToUtf8(text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "VEKorath", utf8.c_str(), parent_) == 0) return;
+    if (fallbackBox && fallbackBox("VEKorath", text)) return;
+    std::fprintf(stderr, "VEKorath: %s\n", utf8.c_str());
+}
+
+void showErrorBox(SDL_Window* parent, const std::string& text,
+                  const std::function<bool(const std::string&, const std::string&)>& fallback) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "VEKorath", latin1ToUtf8(text).c_str(), parent) == 0) return;
+    if (fallback && fallback("VEKorath", text)) return;
+    std::fprintf(stderr, "VEKorath: %s\n", latin1ToUtf8(text).c_str());
+}

@@ -1,0 +1,52 @@
+// SdlServices: the real Services of the program: effects through the
+// AudioMixer, the music through a MusicBackend (when there is one), files in
+// the current folder then the program's, and SDL's message box with a
+// fallback drawn in the game window. Game thread only.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/audio_mixer.h"
+#include "platform/sdl/music_backend.h"
+#include "platform/sdl/wav_cache.h"
+#include "state/services.h"
+
+class SdlServices : public Services {
+public:
+    // The mixer may be closed (no audio device): effects are then skipped.
+    // The effect files "Vek1.wav" .. "Vek11.wav" are decoded here, up front.
+    SdlServices(AudioMixer& mixer, std::string programFolder);
+    ~SdlServices() override;
+
+    void playWav(const std::string& name) override;
+    bool musicOpen(const std::string& path) override;
+    void musicClose() override;
+    void musicPlay() override;
+    int musicPosition() override;
+    int musicLength() override;
+    void musicSeek(int position) override;
+    std::string findFile(const std::string& name) override;
+    void messageBox(const std::string& text) override;
+
+    // The window message boxes belong to (nullptr before it exists).
+    void setParentWindow(SDL_Window* w) { parent_ = w; }
+    // Shows a text when SDL cannot show its own box (a modal loop in the
+    // game window); false when it could not either.
+    std::function<bool(const std::string& title, const std::string& text)> fallbackBox;
+
+private:
+    AudioMixer& mixer_;
+    std::string programFolder_;
+    WavCache wavs_;
+    std::unique_ptr<MusicBackend> music_;
+    SDL_Window* parent_ = nullptr;
+};
+
+// The standard box for an error that escaped start-up or a handler: SDL's
+// error box, else fallback (when given), else the message on stderr.
+void showErrorBox(SDL_Window* parent, const std::string& text,
+                  const std::function<bool(const std::string&, const std::string&)>& fallback = {});

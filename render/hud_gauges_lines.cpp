@@ -1,0 +1,32 @@
+// The build gauge of the focused planet, the status line and the fading
+// event message line.
+#include "render/hud_parts.h"
+#include "state/helpers.h"
+
+namespace hud {
+
+void drawBuildGauge(GameState& s) {
+    const int f = focusedPlanet(s);
+    if (f == 0) return;
+    const GameObject& p = s.obj(f);
+    if (p.buildKind == 0 || p.owner > 8 || p.buildTotal <= 0) return;
+    const int W = s.screenWidth, H = s.screenHeight;
+    copyFromAtlas(s, platform::CopyMode::Copy, 121, 158, W - 19, H - 45, W - 9, H - 9);
+    int32_t fill = 30 - wrapMul(p.buildProgress, 30) / p.buildTotal;
+    // Work beyond the total keeps the filling inside its frame.
+    if (fill < 0) fill = 0;
+    copyFromAtlas(s, platform::CopyMode::Copy, 135, fill + 162, W - 16, H + fill - 41, W - 12, H - 12);
+}
+
+void drawStatusLine(GameState& s) { text(s, FD, 5, s.screenHeight - 27, s.statusText); }
+
+void drawMessageLine(GameState& s) {
+    if (s.messageTime <= 0) return;
+    const int b = s.messageTime * 255 / 600;
+    platform::FontSpec grey = FD;
+    grey.colour = platform::rgb(b, b, b);
+    text(s, grey, 5, s.screenHeight - 15, s.messageText);
+    s.messageTime -= 10;
+}
+
+}  // namespace hud

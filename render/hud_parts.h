@@ -1,0 +1,53 @@
+// The steps of the heads-up display, each in a file of its own and called in
+// order by drawHud, with the fonts, tints and atlas copy they share.
+#pragma once
+
+#include <string>
+
+#include "state/game_state.h"
+
+namespace hud {
+
+// The window's font, the panel font FD and FD with its face changed to Symbol.
+inline constexpr platform::FontSpec WindowFont{platform::FontFace::CourierNew, 13, platform::White};
+inline constexpr platform::FontSpec FD{platform::FontFace::MsSansSerif, 11, platform::rgb(255, 255, 0)};
+inline constexpr platform::FontSpec SymbolFont{platform::FontFace::Symbol, 11, platform::rgb(255, 255, 0)};
+
+inline constexpr platform::Colour Dim = platform::rgb(0, 75, 75);
+inline constexpr platform::Colour Lime = platform::rgb(0, 255, 0);
+inline constexpr platform::Colour Blue = platform::rgb(0, 125, 255);
+inline constexpr platform::Colour Aqua = platform::rgb(0, 255, 255);
+inline constexpr platform::Colour Red = platform::rgb(255, 0, 0);
+
+// A cleared buffer reused for one line of text, so that formatting the HUD's
+// numbers every tick allocates nothing once warm. Valid until the next call.
+std::string& line();
+
+// The focused object's index when it is alive, else 0.
+int focusedAlive(const GameState& s);
+// The focused object's index when it is an alive planet, else 0.
+int focusedPlanet(const GameState& s);
+
+// Copies the atlas rectangle with top-left (sx, sy) onto (x1, y1)-(x2, y2) of
+// the back buffer, right and bottom excluded, in the given copy mode.
+void copyFromAtlas(GameState& s, platform::CopyMode mode, int sx, int sy, int x1, int y1, int x2, int y2);
+
+// Writes text in a font at (x, y) of the back buffer.
+void text(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view t);
+
+void drawAlerts(GameState& s);              // 2. alert icons; brush clear from here on
+void composeStatusText(GameState& s);       // 3. "Detected next objects: " ...
+void drawResourceLines(GameState& s);       // 4. fuel, iron, cruisers, planets, score
+void drawDateAndSector(GameState& s);       // 5. date, Greek letter, constellation
+void drawSelectionRectangle(GameState& s);  // 6. while dragging
+void drawMinimapMarker(GameState& s);       // 7. four strokes on the minimap
+void drawCornerFrame(GameState& s);         // 8. the frame around the minimap
+void drawInfoPanel(GameState& s);           // 9. the focused object's details
+void drawButtons(GameState& s);             // 10. navigation buttons and the button row
+void drawPlanetPanel(GameState& s);         // 11. the planet's buildings
+void drawBuildGauge(GameState& s);          // 12. progress of the cruiser being built
+void drawStatusLine(GameState& s);          // 13.
+void drawMessageLine(GameState& s);         // 14. the fading event message
+void drawMinimapCopy(GameState& s);         // 15. the minimap inside the corner frame
+
+}  // namespace hud

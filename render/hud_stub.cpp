@@ -1,5 +1,0 @@
-// Placeholder HUD until it lands.
-#include "render/hud.h"
-
-void fillContextButtons(GameState&) {}
-void drawHud(GameState&) {}

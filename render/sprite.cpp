@@ -1,0 +1,41 @@
+// The masked sprite blitter: draw (mask ANDed, image ORed) and drawTinted
+// (image ANDed with a colour on the fly, so nothing is allocated per call).
+#include "render/sprite.h"
+
+#include <algorithm>
+#include <cstdint>
+
+void draw(const Sprite& sprite, platform::Bitmap& dst, int cx, int cy) {
+    if (sprite.source == nullptr) return;
+    const int left = cx - sprite.width / 2, top = cy - sprite.height / 2;
+    dst.copyMode = platform::CopyMode::And;
+    dst.copyRect(left, top, *sprite.source, sprite.maskX, sprite.maskY, sprite.width, sprite.height);
+    dst.copyMode = platform::CopyMode::Or;
+    dst.copyRect(left, top, *sprite.source, sprite.imageX, sprite.imageY, sprite.width, sprite.height);
+}
+
+void drawTinted(const Sprite& sprite, platform::Bitmap& dst, int cx, int cy, platform::Colour colour) {
+    if (sprite.source == nullptr) return;
+    const platform::Bitmap& src = *sprite.source;
+    const int left = cx - sprite.width / 2, top = cy - sprite.height / 2;
+    dst.copyMode = platform::CopyMode::And;
+    dst.copyRect(left, top, src, sprite.maskX, sprite.maskY, sprite.width, sprite.height);
+    dst.copyMode = platform::CopyMode::Or;
+    // The image ANDed with the colour, ORed in: the same clipping as copyRect,
+    // against the image rectangle in the source and the destination bitmap.
+    int sx = sprite.imageX, sy = sprite.imageY, dx = left, dy = top;
+    int w = sprite.width, h = sprite.height;
+    if (sx < 0) { dx -= sx; w += sx; sx = 0; }
+    if (sy < 0) { dy -= sy; h += sy; sy = 0; }
+    if (dx < 0) { sx -= dx; w += dx; dx = 0; }
+    if (dy < 0) { sy -= dy; h += dy; dy = 0; }
+    w = std::min({w, src.width() - sx, dst.width() - dx});
+    h = std::min({h, src.height() - sy, dst.height() - dy});
+    if (w <= 0 || h <= 0) return;
+    const uint32_t tint = colour & 0x00FFFFFFu;
+    for (int r = 0; r < h; ++r) {
+        const uint32_t* s = src.pixels() + static_cast<size_t>(sy + r) * src.width() + sx;
+        uint32_t* d = dst.pixels() + static_cast<size_t>(dy + r) * dst.width() + dx;
+        for (int c = 0; c < w; ++c) d[c] |= s[c] & tint;
+    }
+}

@@ -1,4 +1,0 @@
-// Placeholder until the sprite tables land.
-#include "render/sprite_tables.h"
-
-void buildSpriteTables(GameState&) {}

@@ -1,0 +1,51 @@
+// Oscillators and noise for the effect sounds.
+#include "resources/audio/synth.h"
+
+#include <algorithm>
+
+void addTone(std::vector<float>& buf, double start, double length, double f0, double f1, float gain, int shape,
+             double attack, double decay) {
+    const size_t s0 = static_cast<size_t>(start * SampleRate);
+    const size_t n = static_cast<size_t>(length * SampleRate);
+    double phase = 0;
+    for (size_t k = 0; k < n && s0 + k < buf.size(); ++k) {
+        const double t = static_cast<double>(k) / SampleRate;
+        const double f = f0 * std::pow(f1 / f0, t / length);
+        phase += f / SampleRate;
+        const double p = phase - std::floor(phase);
+        double v;
+        switch (shape) {
+        case 1: v = std::tanh(4.0 * std::sin(2 * M_PI * p)) * 0.8; break;    // soft square
+        case 2: v = (2.0 * p - 1.0) * 0.7 + 0.3 * std::sin(2 * M_PI * p); break;  // saw with body
+        default: v = std::sin(2 * M_PI * p); break;
+        }
+        const double tail = std::min(1.0, (length - t) / 0.01);  // no click at the end
+        buf[s0 + k] += static_cast<float>(v * gain * envelope(t, attack, decay) * tail);
+    }
+}
+
+void addNoise(std::vector<float>& buf, double start, double length, float gain, double cutoffHz, double attack,
+              double decay, uint32_t seed) {
+    Noise noise;
+    noise.state = seed;
+    const size_t s0 = static_cast<size_t>(start * SampleRate);
+    const size_t n = static_cast<size_t>(length * SampleRate);
+    const double rc = 1.0 / (2 * M_PI * cutoffHz), dt = 1.0 / SampleRate, alpha = dt / (rc + dt);
+    double y1 = 0, y2 = 0;
+    for (size_t k = 0; k < n && s0 + k < buf.size(); ++k) {
+        const double t = static_cast<double>(k) / SampleRate;
+        y1 += alpha * (noise.next() - y1);
+        y2 += alpha * (y1 - y2);  // two poles for a darker rumble
+        const double tail = std::min(1.0, (length - t) / 0.02);
+        buf[s0 + k] += static_cast<float>(y2 * 3.0 * gain * envelope(t, attack, decay) * tail);
+    }
+}
+
+void finish(std::vector<float>& buf, float peak) {
+    float m = 0;
+    for (float v : buf) m = std::max(m, std::fabs(v));
+    if (m > 0)
+        for (float& v : buf) v *= peak / m;
+    const size_t fade = std::min<size_t>(buf.size(), SampleRate / 200);
+    for (size_t k = 0; k < fade; ++k) buf[buf.size() - 1 - k] *= static_cast<float>(k) / fade;
+}

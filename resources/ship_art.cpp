@@ -1,0 +1,217 @@
+// The four warships as vector designs (hull, engine flames, firing flashes),
+// their lighting, and the fitting of a turned design into its rectangle.
+#include "resources/ship_art.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+
+namespace {
+
+Part dome(Polygon shape, Rgba colour, Vec2 centre, Vec2 half, double emissive = 0) {
+    return Part{std::move(shape), colour, Shade::Dome, centre, half, emissive};
+}
+Part cylinder(Polygon shape, Rgba colour, double axisX, double halfWidth, double emissive = 0) {
+    return Part{std::move(shape), colour, Shade::Cylinder, {axisX, 0}, {halfWidth, 1}, emissive};
+}
+Part flat(Polygon shape, Rgba colour, double emissive = 0) {
+    return Part{std::move(shape), colour, Shade::Flat, {}, {1, 1}, emissive};
+}
+// A radial glow; its polygon is the ellipse it fades out on.
+Part glow(Vec2 centre, double rx, double ry, Rgba colour) {
+    return Part{ellipsePolygon(centre, rx, ry, 40), colour, Shade::Glow, centre, {rx, ry}, 0};
+}
+Polygon ell(double cx, double cy, double rx, double ry) { return ellipsePolygon({cx, cy}, rx, ry, 40); }
+// Both a part and its mirror image about the ship's axis.
+void pair(std::vector<Part>& out, const Part& p) {
+    out.push_back(p);
+    Part m = p;
+    for (Vec2& v : m.shape) v.x = -v.x;
+    std::reverse(m.shape.begin(), m.shape.end());
+    m.centre.x = -m.centre.x;
+    out.push_back(m);
+}
+// An engine flame pointing backwards (+y) from (x, y0), `len` long.
+void flame(std::vector<Part>& out, double x, double y0, double width, double len) {
+    out.push_back(glow({x, y0 + len * 0.45}, width * 0.9, len * 0.6, rgba(1.0, 0.45, 0.1, 0.95)));
+    out.push_back(glow({x, y0 + len * 0.3}, width * 0.55, len * 0.4, rgba(1.0, 0.85, 0.4, 1.0)));
+    out.push_back(glow({x, y0 + len * 0.12}, width * 0.35, len * 0.2, rgba(1.0, 1.0, 0.95, 1.0)));
+}
+// A star-shaped muzzle flash at c.
+void muzzle(std::vector<Part>& out, Vec2 c, double r) {
+    out.push_back(glow(c, r, r, rgba(1.0, 0.6, 0.15, 0.9)));
+    out.push_back(glow(c, r * 0.3, r * 1.25, rgba(1.0, 0.95, 0.6, 1.0)));
+    out.push_back(glow(c, r * 1.0, r * 0.22, rgba(1.0, 0.9, 0.5, 1.0)));
+    out.push_back(glow(c, r * 0.45, r * 0.45, rgba(1.0, 1.0, 1.0, 1.0)));
+}
+
+// Zerkovan-51: the battle cruiser. A long steel spindle with swept wings,
+// twin engines and two forward guns.
+ShipDesign zerkovan() {
+    ShipDesign d;
+    const Rgba steel = rgb255(150, 165, 185), dark = rgb255(80, 92, 112), red = rgb255(200, 50, 40);
+    pair(d.hull, dome({{0.15, 0.18}, {0.36, 0.62}, {0.37, 0.84}, {0.17, 0.74}}, dark, {0.25, 0.5}, {0.2, 0.4}));
+    pair(d.hull, flat({{0.3, 0.55}, {0.36, 0.64}, {0.37, 0.84}, {0.31, 0.8}}, red, 0.1));
+    pair(d.hull, cylinder(rectPolygon(0.06, 0.62, 0.16, 0.93), dark, 0.11, 0.05));
+    d.hull.push_back(cylinder(mirrored({{0, -1.0}, {0.07, -0.86}, {0.12, -0.55}, {0.16, -0.15}, {0.19, 0.3},
+                                        {0.17, 0.72}, {0.1, 0.86}, {0, 0.84}}),
+                              steel, 0, 0.19));
+    d.hull.push_back(cylinder(mirrored({{0, -0.62}, {0.05, -0.5}, {0.06, 0.5}, {0, 0.6}}), rgb255(110, 122, 145), 0,
+                              0.06));
+    pair(d.hull, flat(rectPolygon(0.09, -0.2, 0.13, 0.35), red, 0.15));
+    d.hull.push_back(dome(ell(0, -0.12, 0.06, 0.13), rgb255(90, 200, 255), {0, -0.14}, {0.06, 0.13}, 0.35));
+    pair(d.hull, dome(ell(0.095, -0.5, 0.045, 0.05), rgb255(120, 130, 150), {0.095, -0.5}, {0.045, 0.05}));
+    pair(d.hull, flat(rectPolygon(0.085, -0.78, 0.105, -0.5), rgb255(60, 66, 80)));
+    pair(d.hull, flat(ell(0.11, 0.91, 0.04, 0.025), rgb255(255, 170, 80), 0.6));
+    for (double x : {0.11, -0.11}) flame(d.thrust, x, 0.93, 0.07, 0.28);
+    for (double x : {0.095, -0.095}) muzzle(d.fire, {x, -0.9}, 0.14);
+    return d;
+}
+
+// Cloyster-13: the small fast kamikaze. A barbed arrowhead with a glowing
+// warhead and an engine that always burns.
+ShipDesign cloyster() {
+    ShipDesign d;
+    const Rgba body = rgb255(225, 150, 40), dark = rgb255(140, 60, 30);
+    d.hull.push_back(glow({0, 0.78}, 0.2, 0.26, rgba(1.0, 0.55, 0.15, 0.95)));
+    d.hull.push_back(glow({0, 0.7}, 0.1, 0.14, rgba(1.0, 1.0, 0.8, 1.0)));
+    pair(d.hull, dome({{0.14, 0.05}, {0.78, 0.68}, {0.6, 0.85}, {0.2, 0.55}}, dark, {0.35, 0.5}, {0.4, 0.4}));
+    d.hull.push_back(cylinder(mirrored({{0, -0.95}, {0.13, -0.5}, {0.24, 0.1}, {0.26, 0.55}, {0.12, 0.68},
+                                        {0, 0.62}}),
+                              body, 0, 0.26));
+    d.hull.push_back(dome(ell(0, -0.55, 0.11, 0.24), rgb255(255, 245, 200), {0, -0.6}, {0.11, 0.24}, 0.5));
+    pair(d.hull, flat({{0.5, 0.5}, {0.62, 0.62}, {0.56, 0.7}, {0.44, 0.58}}, rgb255(30, 30, 30)));
+    return d;
+}
+
+// Moltres-72: the heavy laser ship. A broad crimson body, two big engine
+// pods and one long laser barrel on the axis.
+ShipDesign moltres() {
+    ShipDesign d;
+    const Rgba crimson = rgb255(190, 60, 45), dark = rgb255(110, 35, 35), gold = rgb255(230, 180, 70);
+    pair(d.hull, dome({{0.2, -0.3}, {0.62, 0.0}, {0.72, 0.5}, {0.55, 0.72}, {0.2, 0.6}}, dark, {0.45, 0.25},
+                      {0.35, 0.45}));
+    pair(d.hull, cylinder(rectPolygon(0.34, 0.1, 0.56, 0.86), rgb255(150, 150, 160), 0.45, 0.11));
+    pair(d.hull, flat(ell(0.45, 0.86, 0.09, 0.04), rgb255(255, 150, 60), 0.6));
+    d.hull.push_back(cylinder(mirrored({{0, -0.55}, {0.2, -0.45}, {0.32, -0.05}, {0.32, 0.55}, {0.18, 0.8},
+                                        {0, 0.82}}),
+                              crimson, 0, 0.32));
+    d.hull.push_back(cylinder(rectPolygon(-0.08, -1.0, 0.08, -0.4), rgb255(170, 170, 185), 0, 0.08));
+    d.hull.push_back(cylinder(rectPolygon(-0.12, -0.62, 0.12, -0.42), gold, 0, 0.12));
+    d.hull.push_back(dome(ell(0, -0.98, 0.06, 0.04), rgb255(255, 90, 70), {0, -0.98}, {0.06, 0.04}, 0.4));
+    d.hull.push_back(dome(ell(0, 0.12, 0.17, 0.2), gold, {0, 0.08}, {0.17, 0.2}));
+    d.hull.push_back(dome(ell(0, 0.1, 0.08, 0.1), rgb255(255, 200, 90), {0, 0.08}, {0.08, 0.1}, 0.5));
+    pair(d.hull, flat(rectPolygon(0.2, -0.2, 0.26, 0.45), gold, 0.1));
+    for (double x : {0.45, -0.45}) flame(d.thrust, x, 0.88, 0.15, 0.32);
+    // Firing: the laser charges the barrel and the core (drawn over the hull).
+    d.fire.push_back(glow({0, -0.7}, 0.14, 0.4, rgba(1.0, 0.3, 0.2, 1.0)));
+    d.fire.push_back(glow({0, -0.95}, 0.12, 0.12, rgba(1.0, 1.0, 0.9, 1.0)));
+    d.fire.push_back(glow({0, 0.1}, 0.2, 0.24, rgba(1.0, 0.8, 0.3, 1.0)));
+    pair(d.fire, glow({0.23, 0.12}, 0.05, 0.35, rgba(1.0, 0.4, 0.2, 1.0)));
+    return d;
+}
+
+// Gengar-01: the strong all-round cruiser. A violet disc with a forward prow,
+// two blade wings carrying guns, and twin engines.
+ShipDesign gengar() {
+    ShipDesign d;
+    const Rgba violet = rgb255(140, 95, 200), dark = rgb255(80, 50, 130), cyan = rgb255(120, 240, 255);
+    pair(d.hull, dome({{0.3, -0.35}, {0.88, 0.05}, {0.95, 0.45}, {0.7, 0.4}, {0.35, 0.55}}, dark, {0.6, 0.15},
+                      {0.4, 0.4}));
+    pair(d.hull, cylinder(rectPolygon(0.12, 0.45, 0.3, 0.8), rgb255(130, 130, 150), 0.21, 0.09));
+    d.hull.push_back(dome(ell(0, 0.05, 0.5, 0.55), violet, {0, 0.05}, {0.5, 0.55}));
+    d.hull.push_back(dome(mirrored({{0, -1.0}, {0.16, -0.7}, {0.26, -0.3}, {0, -0.2}}), violet, {0, -0.5},
+                          {0.26, 0.5}));
+    d.hull.push_back(dome(ell(0, 0.02, 0.2, 0.22), rgb255(190, 150, 240), {0, 0.0}, {0.2, 0.22}));
+    d.hull.push_back(dome(ell(0, -0.05, 0.08, 0.09), cyan, {0, -0.05}, {0.08, 0.09}, 0.6));
+    pair(d.hull, dome(ell(0.8, 0.18, 0.07, 0.07), rgb255(200, 200, 215), {0.8, 0.18}, {0.07, 0.07}));
+    pair(d.hull, flat(rectPolygon(0.78, -0.12, 0.82, 0.18), rgb255(60, 60, 75)));
+    pair(d.hull, flat(ell(0.21, 0.8, 0.07, 0.03), rgb255(255, 170, 90), 0.6));
+    pair(d.hull, flat(ell(0.36, 0.22, 0.05, 0.05), cyan, 0.5));
+    for (double x : {0.21, -0.21}) flame(d.thrust, x, 0.82, 0.1, 0.3);
+    for (double x : {0.8, -0.8}) muzzle(d.fire, {x, -0.2}, 0.17);
+    muzzle(d.fire, {0, -1.04}, 0.15);
+    return d;
+}
+
+}  // namespace
+
+ShipDesign shipDesign(ShipKind kind) {
+    switch (kind) {
+    case ShipKind::Zerkovan: return zerkovan();
+    case ShipKind::Cloyster: return cloyster();
+    case ShipKind::Moltres: return moltres();
+    case ShipKind::Gengar: return gengar();
+    }
+    return {};
+}
+
+Paint partPaint(const Part& p, const Transform& t) {
+    // Light from the upper left, towards the viewer.
+    const Vec2 l = t.localDirection({-0.55, -0.7});
+    const double lz = 0.75, ln = std::sqrt(l.x * l.x + l.y * l.y + lz * lz);
+    const double lx = l.x / ln, ly = l.y / ln, lzz = lz / ln;
+    // Half vector between the light and the viewer, for the highlight.
+    const double hx = lx, hy = ly, hz = lzz + 1, hn = std::sqrt(hx * hx + hy * hy + hz * hz);
+    const Part part = p;
+    return [=](Vec2 q) -> Rgba {
+        const Rgba c = part.colour;
+        if (part.shade == Shade::Glow) {
+            const double dx = (q.x - part.centre.x) / part.half.x, dy = (q.y - part.centre.y) / part.half.y;
+            const double f = clamp01(1 - std::sqrt(dx * dx + dy * dy));
+            return {c.r, c.g, c.b, c.a * f * f * (3 - 2 * f)};
+        }
+        if (part.shade == Shade::Flat) {
+            const double k = 0.8 + part.emissive;
+            return {c.r * k, c.g * k, c.b * k, c.a};
+        }
+        double nx = 0, ny = 0;
+        if (part.shade == Shade::Cylinder) {
+            nx = std::clamp((q.x - part.centre.x) / part.half.x, -1.0, 1.0) * 0.85;
+        } else {
+            nx = std::clamp((q.x - part.centre.x) / part.half.x, -1.0, 1.0) * 0.75;
+            ny = std::clamp((q.y - part.centre.y) / part.half.y, -1.0, 1.0) * 0.75;
+        }
+        const double nz = std::sqrt(std::max(0.05, 1 - nx * nx - ny * ny));
+        const double lambert = std::max(0.0, nx * lx + ny * ly + nz * lzz);
+        const double spec = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hn), 30) * 0.55;
+        const double k = 0.3 + 0.8 * lambert + part.emissive;
+        return {c.r * k + spec, c.g * k + spec, c.b * k + spec, c.a};
+    };
+}
+
+void drawParts(Surface& s, const std::vector<Part>& parts, const Transform& t) {
+    for (const Part& p : parts) {
+        s.fill(p.shape, partPaint(p, t), t, p.shade == Shade::Glow ? Blend::Add : Blend::Over);
+    }
+}
+
+double directionAngle(int d) { return (d - 1) * 22.5 * M_PI / 180.0; }
+
+Transform shipTransform(double angle, double scale, int w, int h) {
+    return Transform{angle, scale, {w / 2 + 0.5, h / 2 + 0.5}};
+}
+
+double fitScale(const ShipDesign& d, double angle, int w, int h) {
+    const Transform t{angle, 1, {0, 0}};
+    double maxLeft = 1e-9, maxRight = 1e-9, maxUp = 1e-9, maxDown = 1e-9;
+    for (const auto* layer : {&d.hull, &d.thrust, &d.fire}) {
+        for (const Part& p : *layer) {
+            // Glows fade out well inside their ellipse: count 70 % of it.
+            const double k = p.shade == Shade::Glow ? 0.7 : 1.0;
+            for (const Vec2& v : p.shape) {
+                const Vec2 q = t.apply(p.centre + (v - p.centre) * k);
+                maxLeft = std::max(maxLeft, -q.x);
+                maxRight = std::max(maxRight, q.x);
+                maxUp = std::max(maxUp, -q.y);
+                maxDown = std::max(maxDown, q.y);
+            }
+        }
+    }
+    // Room on each side of the centre pixel, less half a pixel of margin.
+    const double left = w / 2, right = w - w / 2 - 1.0, up = h / 2, down = h - h / 2 - 1.0;
+    return std::min({left / maxLeft, right / maxRight, up / maxUp, down / maxDown});
+}
+
+}  // namespace art

@@ -1,0 +1,62 @@
+// The planet gun (planet pass steps 2 to 5): the target is kept while it stays
+// a live enemy within 600 units, searched for in contested sectors, and hit
+// for 2 every tick.
+#include "sim/planet_steps.h"
+
+#include "state/helpers.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+int64_t distance(int32_t a, int32_t b) { return std::llabs(static_cast<int64_t>(a) - b); }
+
+bool validIndex(int32_t j) { return j > 0 && j < MaxObjects; }
+
+bool keepsTarget(const GameState& s, const GameObject& p) {
+    if (!validIndex(p.target)) return false;
+    const GameObject& t = s.obj(p.target);
+    return t.alive != 0 && t.kind != kind::Wreck && t.owner != p.owner && distance(p.x, t.x) <= 600 &&
+           distance(p.y, t.y) <= 600;
+}
+
+bool sectorContested(const GameState& s, const GameObject& p) {
+    const int32_t sx = p.x / 1024, sy = p.y / 1024;
+    if (sx < 0 || sy < 0 || sx >= 65 || sy >= 65) return false;
+    return s.sectorOwner[sx][sy] == 9;
+}
+
+// The scan keeps the last object in range and stops at the first non-planet,
+// so a cruiser in range wins over any planet.
+int32_t findTarget(const GameState& s, int i) {
+    const GameObject& p = s.obj(i);
+    int32_t found = 0;
+    for (int j = 1; j <= s.highestObject && j < MaxObjects; ++j) {
+        const GameObject& o = s.obj(j);
+        if (distance(p.x, o.x) < 600 && distance(p.y, o.y) < 600 && o.owner != p.owner &&
+            o.owner != NeutralOwner && o.alive != 0 && j != i && o.kind != kind::Wreck) {
+            found = j;
+            if (o.kind != kind::Planet) break;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+void planetGun(GameState& s, int i) {
+    GameObject& p = s.obj(i);
+    // 2. Keep the target.
+    if (!keepsTarget(s, p)) p.target = 0;
+    // 3. Find one: only with fuel above 1, in a contested sector.
+    if (p.hasGun && s.clanFuel[p.owner] > 1 && p.target == 0 && sectorContested(s, p)) p.target = findTarget(s, i);
+    // 4.
+    if (!p.hasGun) p.target = 0;
+    // 5. Fire; no fuel is spent per shot.
+    if (p.target != 0) {
+        GameObject& t = s.obj(p.target);
+        t.damageTaken = wrapAdd(t.damageTaken, 2);
+        t.lastAttacker = i;
+    }
+}

@@ -1,0 +1,142 @@
+// Cruiser production (planet pass steps 11 and 12): the five kinds and their
+// prices, the start of a construction, its progress with the factory levels,
+// and the finished cruiser with its first orders.
+#include "sim/planet_steps.h"
+
+#include "state/helpers.h"
+
+namespace {
+
+struct BuildableKind {
+    int code;
+    int32_t fuel, iron, peopleTaken, peopleNeeded, work, attack, topSpeed;
+    int32_t drawRange, drawHit;  // a computer planet takes the kind when random(drawRange) = drawHit
+};
+
+// In the order the kinds are tested.
+constexpr BuildableKind buildableKinds[5] = {
+    {kind::Rhydon, 1500, 0, 200, 400, 500, 0, 8, 10, 3},
+    {kind::Zerkovan, 200, 0, 2, 3, 200, 2, 12, 15, 2},
+    {kind::Gengar, 1000, 100, 2, 3, 500, 3, 18, 9, 2},
+    {kind::Cloyster, 1000, 0, 0, 0, 100, 199, 24, 30, 2},
+    {kind::Moltres, 400, 500, 4, 6, 400, 5, 10, 15, 2},
+};
+
+bool hasPlantFor(const GameObject& p, int code) {
+    switch (code) {
+    case kind::Rhydon: return p.hasRhydonPlant != 0;
+    case kind::Zerkovan: return p.hasZerkovanPlant != 0;
+    case kind::Cloyster: return p.hasCloysterPlant != 0;
+    case kind::Moltres: return p.hasMoltresPlant != 0;
+    case kind::Gengar:
+        return p.hasZerkovanPlant && p.hasRhydonPlant && p.hasMoltresPlant && p.hasCloysterPlant;
+    default: return false;
+    }
+}
+
+bool requirementsHold(const GameState& s, const GameObject& p, const BuildableKind& k) {
+    const int c = p.owner;
+    return s.clanFuel[c] >= k.fuel && s.clanIron[c] >= k.iron && p.people >= k.peopleNeeded &&
+           hasPlantFor(p, k.code) && s.clanCruisers[c] < 800 &&
+           (k.code != kind::Rhydon || s.clanPlanets[c] < PlanetCount);
+}
+
+// The free slot for a new cruiser. Slots above 8999 are never used: the tick
+// caps highestObject there, so an object beyond it would never be processed.
+int32_t freeCruiserSlot(const GameState& s) {
+    const int32_t j = allocateObject(s);
+    return j > HighestObjectCap ? 0 : j;
+}
+
+void finishCruiser(GameState& s, int i) {
+    GameObject& p = s.obj(i);
+    const int32_t j = freeCruiserSlot(s);
+    if (j == 0) {
+        postMessage(s, "Cannot create unit, max to 8999");
+        return;
+    }
+    GameObject& c = s.obj(j);
+    c.alive = 1;
+    if (j > s.highestObject) s.highestObject = j;
+    c.kind = p.buildKind;
+    c.maxForceField = c.forceField = p.buildTotal;
+    c.firing = 0;
+    c.selected = 0;
+    c.thrusting = 1;
+    c.reserved5 = 0;
+    c.direction = 7;
+    c.owner = p.owner;
+    c.damageTaken = 0;
+    c.lastAttacker = 0;
+    c.target = 0;
+    c.orderTarget = 0;
+    c.guarding = 0;
+    c.engaged = 0;
+    c.x = p.x;
+    c.y = p.y;
+    c.destX = p.destX;
+    c.destY = p.destY;
+    // Without a rally point the player's new cruiser guards its home planet.
+    if (p.destX == p.x && p.destY == p.y && p.owner == PlayerClan) {
+        c.guardPlanet = i;
+        c.guarding = 1;
+    }
+    c.orderX = p.destX;
+    c.orderY = p.destY;
+    // A computer cruiser's first orders: a random point, and a random planet
+    // for a colonizer.
+    if (p.owner != PlayerClan) {
+        c.destX = random(s, 60000) + 2000;
+        c.destY = random(s, 60000) + 2000;
+        if (c.kind == kind::Rhydon) c.target = random(s, 80) + 1;
+    }
+    if (p.people < 0) p.people = 0;
+    c.attack = p.attack;
+    c.maxSpeed = p.maxSpeed;
+    c.speedLimit = c.maxSpeed;
+    p.buildKind = 0;
+    p.buildProgress = 0;
+    if (p.hasLab) {
+        c.attack = wrapMul(c.attack, 3) / 2;
+        c.maxForceField = wrapMul(c.maxForceField, 4) / 3;
+        c.forceField = c.maxForceField;
+        c.maxSpeed = wrapMul(c.maxSpeed, 5) / 3;
+        c.speedLimit = c.maxSpeed;
+    }
+}
+
+}  // namespace
+
+void startConstruction(GameState& s, int i) {
+    GameObject& p = s.obj(i);
+    for (const BuildableKind& k : buildableKinds) {
+        if (!requirementsHold(s, p, k)) continue;
+        // The draw is made whenever the requirements hold; the player's planets
+        // ignore it and follow their repeat order only.
+        const bool drawn = random(s, k.drawRange) == k.drawHit;
+        const bool ordered = (drawn && p.owner != PlayerClan) || p.repeatBuild == k.code;
+        if (!ordered || p.buildKind != 0) continue;
+        p.buildKind = static_cast<uint8_t>(k.code);
+        p.buildProgress = 0;
+        p.buildTotal = k.work;
+        p.attack = k.attack;
+        p.maxSpeed = k.topSpeed;
+        p.people = wrapSub(p.people, k.peopleTaken);
+        s.clanFuel[p.owner] = wrapSub(s.clanFuel[p.owner], k.fuel);
+        s.clanIron[p.owner] = wrapSub(s.clanIron[p.owner], k.iron);
+        return;
+    }
+}
+
+void planetConstruction(GameState& s, int i) {
+    GameObject& p = s.obj(i);
+    if (p.buildKind == 0) return;
+    if (p.buildProgress < p.buildTotal) {
+        static constexpr int32_t factoryBonus[4] = {0, 1, 2, 4};
+        const int32_t level = p.factoryLevel;
+        const int32_t bonus = level >= 1 && level <= 3 ? factoryBonus[level] : 0;
+        p.buildProgress = wrapAdd(p.buildProgress, 1 + bonus);
+    } else {
+        finishCruiser(s, i);
+    }
+}

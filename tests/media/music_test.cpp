@@ -1,0 +1,71 @@
+// The composed music and the FluidSynth player: the pieces are real MIDI
+// files of the intended lengths, and the player renders sound, keeps its
+// position across a seek and loops at the end.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "media/fluid_music.h"
+#include "media/midi_length.h"
+#include "tests/support/test_game.h"
+
+namespace {
+
+double rms(const std::vector<float>& b) {
+    double s = 0;
+    for (float v : b) s += double(v) * v;
+    return std::sqrt(s / double(b.size()));
+}
+
+void waitReady(FluidMusic& m) {
+    // The soundfont loads on a worker thread; rendering before it is ready adds nothing.
+    for (int k = 0; k < 500 && !m.ready(); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(m.ready());
+}
+
+}  // namespace
+
+TEST(Music, PiecesHaveTheirLengths) {
+    const long long calm = midiLengthMs(buildDir() + "Vek1.mid");
+    const long long battle = midiLengthMs(buildDir() + "Vek2.mid");
+    EXPECT_GT(calm, 180000) << "the calm piece plays several minutes before it repeats";
+    EXPECT_GT(battle, 60000);
+    EXPECT_EQ(midiLengthMs(buildDir() + "Vekorath.unt"), -1);
+    EXPECT_EQ(midiLengthMs(buildDir() + "no-such.mid"), -1);
+}
+
+TEST(Music, PlayerRendersSeeksAndLoops) {
+    const std::string sf = FluidMusic::findSoundFont();
+    if (sf.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    FluidMusic m(44100, sf);
+    ASSERT_TRUE(m.open(buildDir() + "Vek1.mid"));
+    EXPECT_FALSE(m.open(buildDir() + "missing.mid"));
+    ASSERT_TRUE(m.open(buildDir() + "Vek1.mid"));
+    waitReady(m);
+    const int len = m.length();
+    ASSERT_GT(len, 0);
+    m.play();
+    std::vector<float> buf(2 * 44100 * 3);
+    m.render(buf.data(), 44100 * 3);
+    EXPECT_GT(rms(buf), 0.005) << "three seconds of the calm piece are not silence";
+    const int p = m.position();
+    EXPECT_GT(p, 0);
+    // The switch: a new piece opened at the position the old one reached.
+    ASSERT_TRUE(m.open(buildDir() + "Vek2.mid"));
+    m.seek(p);
+    m.play();
+    EXPECT_EQ(m.position(), p);
+    std::fill(buf.begin(), buf.end(), 0.0f);
+    m.render(buf.data(), 44100);
+    EXPECT_GE(m.position(), p);
+    EXPECT_GT(rms(buf), 0.005);
+    // At the end, play starts the piece over.
+    m.seek(m.length());
+    EXPECT_EQ(m.position(), m.length());
+    m.play();
+    m.render(buf.data(), 4410);
+    EXPECT_LT(m.position(), m.length() / 2);
+}

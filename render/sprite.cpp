@@ -6,7 +6,10 @@
 #include <cstdint>
 
 void draw(const Sprite& sprite, platform::Bitmap& dst, int cx, int cy) {
-    if (sprite.source == nullptr) return;
+    if (sprite.source == nullptr) {
+        dst.copyMode = platform::CopyMode::Or;
+        return;
+    }
     const int left = cx - sprite.width / 2, top = cy - sprite.height / 2;
     dst.copyMode = platform::CopyMode::And;
     dst.copyRect(left, top, *sprite.source, sprite.maskX, sprite.maskY, sprite.width, sprite.height);
@@ -15,7 +18,10 @@ void draw(const Sprite& sprite, platform::Bitmap& dst, int cx, int cy) {
 }
 
 void drawTinted(const Sprite& sprite, platform::Bitmap& dst, int cx, int cy, platform::Colour colour) {
-    if (sprite.source == nullptr) return;
+    if (sprite.source == nullptr) {
+        dst.copyMode = platform::CopyMode::Or;
+        return;
+    }
     const platform::Bitmap& src = *sprite.source;
     const int left = cx - sprite.width / 2, top = cy - sprite.height / 2;
     dst.copyMode = platform::CopyMode::And;

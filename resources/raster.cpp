@@ -80,6 +80,19 @@ Polygon ellipsePolygon(Vec2 centre, double rx, double ry, int segments) {
     return p;
 }
 
+Polygon annulusPolygon(Vec2 c, double outer, double inner, int segments) {
+    Polygon p;
+    for (int k = 0; k <= segments; ++k) {
+        const double a = 2 * M_PI * k / segments;
+        p.push_back({c.x + outer * std::cos(a), c.y + outer * std::sin(a)});
+    }
+    for (int k = segments; k >= 0; --k) {
+        const double a = 2 * M_PI * k / segments;
+        p.push_back({c.x + inner * std::cos(a), c.y + inner * std::sin(a)});
+    }
+    return p;
+}
+
 Polygon rectPolygon(double x1, double y1, double x2, double y2) { return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}; }
 
 Polygon mirrored(const Polygon& right) {

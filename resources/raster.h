@@ -57,6 +57,8 @@ enum class Blend { Over, Add };
 using Polygon = std::vector<Vec2>;
 // Helpers that build polygons in local coordinates.
 Polygon ellipsePolygon(Vec2 centre, double rx, double ry, int segments = 48);
+// A ring between two radii (one outline with a keyhole bridge).
+Polygon annulusPolygon(Vec2 centre, double outer, double inner, int segments = 64);
 Polygon rectPolygon(double x1, double y1, double x2, double y2);
 // A polygon given for the right half (x >= 0), mirrored to the left.
 Polygon mirrored(const Polygon& rightHalf);

@@ -32,18 +32,33 @@ void pair(std::vector<Part>& out, const Part& p) {
     m.centre.x = -m.centre.x;
     out.push_back(m);
 }
-// An engine flame pointing backwards (+y) from (x, y0), `len` long.
+// An engine flame pointing backwards (+y) from the nozzle (x, y0): a
+// teardrop, white-hot at the nozzle, through yellow and orange to red.
 void flame(std::vector<Part>& out, double x, double y0, double width, double len) {
-    out.push_back(glow({x, y0 + len * 0.45}, width * 0.9, len * 0.6, rgba(1.0, 0.45, 0.1, 0.95)));
-    out.push_back(glow({x, y0 + len * 0.3}, width * 0.55, len * 0.4, rgba(1.0, 0.85, 0.4, 1.0)));
-    out.push_back(glow({x, y0 + len * 0.12}, width * 0.35, len * 0.2, rgba(1.0, 1.0, 0.95, 1.0)));
+    Polygon p;
+    for (int k = 0; k <= 12; ++k) {
+        const double t = k / 12.0;
+        p.push_back({x + width * 0.5 * std::pow(1 - t, 0.6) * (1 + 0.4 * std::sin(t * M_PI)), y0 + len * t});
+    }
+    for (int k = 12; k >= 0; --k) {
+        const double t = k / 12.0;
+        p.push_back({x - width * 0.5 * std::pow(1 - t, 0.6) * (1 + 0.4 * std::sin(t * M_PI)), y0 + len * t});
+    }
+    out.push_back(Part{p, rgba(1, 1, 1), Shade::Flame, {x, y0}, {width * 0.5, len}, 0});
+}
+Polygon star(Vec2 c, double outer, double inner, int points) {
+    Polygon p;
+    for (int k = 0; k < 2 * points; ++k) {
+        const double a = M_PI * k / points, r = (k % 2 == 0) ? outer : inner;
+        p.push_back({c.x + r * std::sin(a), c.y - r * std::cos(a)});
+    }
+    return p;
 }
 // A star-shaped muzzle flash at c.
 void muzzle(std::vector<Part>& out, Vec2 c, double r) {
-    out.push_back(glow(c, r, r, rgba(1.0, 0.6, 0.15, 0.9)));
-    out.push_back(glow(c, r * 0.3, r * 1.25, rgba(1.0, 0.95, 0.6, 1.0)));
-    out.push_back(glow(c, r * 1.0, r * 0.22, rgba(1.0, 0.9, 0.5, 1.0)));
-    out.push_back(glow(c, r * 0.45, r * 0.45, rgba(1.0, 1.0, 1.0, 1.0)));
+    out.push_back(flat(star(c, r, r * 0.38, 4), rgb255(255, 190, 60), 0.25));
+    out.push_back(flat(star(c, r * 0.7, r * 0.3, 4), rgb255(255, 240, 150), 0.25));
+    out.push_back(flat(ellipsePolygon(c, r * 0.28, r * 0.28, 20), rgb255(255, 255, 255), 0.25));
 }
 
 // Zerkovan-51: the battle cruiser. A long steel spindle with swept wings,
@@ -64,8 +79,8 @@ ShipDesign zerkovan() {
     pair(d.hull, dome(ell(0.095, -0.5, 0.045, 0.05), rgb255(120, 130, 150), {0.095, -0.5}, {0.045, 0.05}));
     pair(d.hull, flat(rectPolygon(0.085, -0.78, 0.105, -0.5), rgb255(60, 66, 80)));
     pair(d.hull, flat(ell(0.11, 0.91, 0.04, 0.025), rgb255(255, 170, 80), 0.6));
-    for (double x : {0.11, -0.11}) flame(d.thrust, x, 0.93, 0.07, 0.28);
-    for (double x : {0.095, -0.095}) muzzle(d.fire, {x, -0.9}, 0.14);
+    for (double x : {0.11, -0.11}) flame(d.thrust, x, 0.91, 0.09, 0.3);
+    for (double x : {0.095, -0.095}) muzzle(d.fire, {x, -0.92}, 0.13);
     return d;
 }
 
@@ -103,7 +118,7 @@ ShipDesign moltres() {
     d.hull.push_back(dome(ell(0, 0.12, 0.17, 0.2), gold, {0, 0.08}, {0.17, 0.2}));
     d.hull.push_back(dome(ell(0, 0.1, 0.08, 0.1), rgb255(255, 200, 90), {0, 0.08}, {0.08, 0.1}, 0.5));
     pair(d.hull, flat(rectPolygon(0.2, -0.2, 0.26, 0.45), gold, 0.1));
-    for (double x : {0.45, -0.45}) flame(d.thrust, x, 0.88, 0.15, 0.32);
+    for (double x : {0.45, -0.45}) flame(d.thrust, x, 0.86, 0.17, 0.34);
     // Firing: the laser charges the barrel and the core (drawn over the hull).
     d.fire.push_back(glow({0, -0.7}, 0.14, 0.4, rgba(1.0, 0.3, 0.2, 1.0)));
     d.fire.push_back(glow({0, -0.95}, 0.12, 0.12, rgba(1.0, 1.0, 0.9, 1.0)));
@@ -129,9 +144,9 @@ ShipDesign gengar() {
     pair(d.hull, flat(rectPolygon(0.78, -0.12, 0.82, 0.18), rgb255(60, 60, 75)));
     pair(d.hull, flat(ell(0.21, 0.8, 0.07, 0.03), rgb255(255, 170, 90), 0.6));
     pair(d.hull, flat(ell(0.36, 0.22, 0.05, 0.05), cyan, 0.5));
-    for (double x : {0.21, -0.21}) flame(d.thrust, x, 0.82, 0.1, 0.3);
-    for (double x : {0.8, -0.8}) muzzle(d.fire, {x, -0.2}, 0.17);
-    muzzle(d.fire, {0, -1.04}, 0.15);
+    for (double x : {0.21, -0.21}) flame(d.thrust, x, 0.8, 0.15, 0.3);
+    for (double x : {0.8, -0.8}) muzzle(d.fire, {x, -0.22}, 0.2);
+    muzzle(d.fire, {0, -1.0}, 0.17);
     return d;
 }
 
@@ -161,6 +176,17 @@ Paint partPaint(const Part& p, const Transform& t) {
             const double dx = (q.x - part.centre.x) / part.half.x, dy = (q.y - part.centre.y) / part.half.y;
             const double f = clamp01(1 - std::sqrt(dx * dx + dy * dy));
             return {c.r, c.g, c.b, c.a * f * f * (3 - 2 * f)};
+        }
+        if (part.shade == Shade::Flame) {
+            const double t = clamp01((q.y - part.centre.y) / part.half.y);
+            const double across = std::min(1.0, std::abs(q.x - part.centre.x) / part.half.x);
+            const Rgba hot = rgba(1, 1, 0.9), yellow = rgba(1, 0.85, 0.3), orange = rgba(1, 0.45, 0.1);
+            const Rgba red = rgba(0.8, 0.12, 0.05);
+            Rgba col = t < 0.25 ? mix(hot, yellow, t / 0.25)
+                                : (t < 0.6 ? mix(yellow, orange, (t - 0.25) / 0.35) : mix(orange, red, (t - 0.6) / 0.4));
+            col = mix(col, orange, across * across * 0.6);
+            col.a = 1 - smoothstep(0.75, 1.0, t);
+            return col;
         }
         if (part.shade == Shade::Flat) {
             const double k = 0.8 + part.emissive;

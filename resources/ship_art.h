@@ -10,14 +10,14 @@ namespace art {
 
 // How a part is lit: a fixed light from the upper left of the screen, so a
 // turning ship keeps its light where the player expects it.
-enum class Shade { Flat, Cylinder, Dome, Glow };
+enum class Shade { Flat, Cylinder, Dome, Glow, Flame };
 
 struct Part {
     Polygon shape;           // local coordinates, nose towards -y
     Rgba colour;
     Shade shade = Shade::Dome;
-    Vec2 centre;             // centre of the shading bulge
-    Vec2 half{1, 1};         // half extents of the shading bulge
+    Vec2 centre;             // centre of the shading bulge (a flame: its nozzle)
+    Vec2 half{1, 1};         // half extents of the shading bulge (a flame: width, length)
     double emissive = 0;     // light of its own, 0..1
 };
 

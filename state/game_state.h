@@ -92,6 +92,7 @@ struct GameState {
     std::string statusText;
     std::string messageText;
     int32_t messageTime = 0;                       // brightness countdown 600 .. 0, -10 a tick
+    uint32_t messagePosts = 0;                     // times postMessage ran (logged by the headless driver)
     int32_t hoveredCommand = -1;                   // -1, hudButtons index 0..16, or building 113..128
     uint8_t alertNoFuel = 0, alertPlanetAttacked = 0, attackSeenThisTick = 0, alertLoss = 0;
     uint8_t seenBox = 0, seenZerkovan = 0, seenRhydon = 0, seenPlanet = 0;

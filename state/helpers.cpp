@@ -60,6 +60,7 @@ void freeObject(GameState& s, int32_t i) {
 void postMessage(GameState& s, const std::string& text) {
     s.messageText = text;
     s.messageTime = 600;
+    s.messagePosts += 1;
 }
 
 void postRefusal(GameState& s, const std::string& text) {

@@ -35,7 +35,7 @@ GameLoop::GameLoop(TfrmZrStart& game, Presenter& presenter, CursorSet& cursors)
     : game_(game), presenter_(presenter), cursors_(cursors) {
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
-        framePeriod_ = static_cast<uint32_t>(std::clamp(1000 / mode.refresh_rate, 4, 50));
+        framePeriod_ = static_cast<uint32_t>(std::clamp(1000 / mode.refresh_rate, 8, 50));
 }
 
 template <class F> void GameLoop::guarded(F&& call) {
@@ -70,6 +70,14 @@ void GameLoop::afterHandler() {
 
 void GameLoop::run() {
     guarded([&] { game_.FormCreate(); });
+    // The window appeared under the pointer: tell the game where it is, as a
+    // window system does with a first mouse move (else it reads 0, 0).
+    int x = 0, y = 0;
+    SDL_PumpEvents();
+    if (presenter_.pointerInFrame(x, y)) {
+        const ShiftState sh = shiftFrom(static_cast<Uint16>(SDL_GetModState()));
+        guarded([&] { game_.mouseMove(sh, x, y); });
+    }
     presentIfDirty();
     while (!quit_) {
         SDL_Event ev;

@@ -25,6 +25,10 @@ public:
     // Shows the last frame with a picture over it at (x, y).
     void presentWithOverlay(const platform::Bitmap& overlay, int x, int y);
 
+    // Where the pointer is over the frame, in frame pixels; false when it is
+    // not over the window.
+    bool pointerInFrame(int& x, int& y) const;
+
     int width() const { return w_; }
     int height() const { return h_; }
 
@@ -38,5 +42,5 @@ private:
 };
 
 // Copies a bitmap (0x00RRGGBB) into a locked ARGB8888 streaming texture, row
-// by row with the texture's pitch, opaque.
+// by row with the texture's pitch.
 void copyToTexture(SDL_Texture* texture, const platform::Bitmap& src);

@@ -1,0 +1,61 @@
+// The load/save panel's commands: OpenGame, SaveGAme, CancelSave, LoadSave.
+#include "persist/save_panel.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "persist/save_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The "*.gma" files of the current folder, sorted by name.
+void refreshFileList(SavePanel& p) {
+    p.files.clear();
+    p.selectedFile = -1;
+    p.scrollTop = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        std::error_code e2;
+        if (!it->is_regular_file(e2)) continue;
+        const std::string name = path.filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".gma") == 0) p.files.push_back(name);
+    }
+    std::sort(p.files.begin(), p.files.end());
+}
+
+void showPanel(GameState& s, const char* title, const char* caption, const char* hint) {
+    SavePanel& p = s.savePanel;
+    refreshFileList(p);
+    p.title = title;
+    p.actionCaption = caption;
+    p.actionHint = hint;
+    p.caret = static_cast<int>(p.fileName.size());
+    p.visible = true;
+    s.savePanelFocus = true;
+}
+
+
+}  // namespace
+
+void OpenGame(GameState& s) { showPanel(s, "Load Game", "Load", "Load game"); }
+
+void SaveGAme(GameState& s) { showPanel(s, "Save Game", "Save", "Save game"); }
+
+void CancelSave(GameState& s) {
+    s.savePanel.visible = false;
+    s.savePanelFocus = false;
+}
+
+void LoadSave(GameState& s) {
+    CancelSave(s);
+    // The name exactly as typed, in the program's folder: no extension is added.
+    // Both calls show "I cannot :-<" themselves when the file cannot be used.
+    const std::string path = s.programFolder + s.savePanel.fileName;
+    if (s.savePanel.actionCaption == "Save")
+        writeSavedGame(s, path);
+    else
+        readSavedGame(s, path);
+}

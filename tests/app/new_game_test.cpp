@@ -1,0 +1,145 @@
+// Start: the new galaxy's facts, for several seeds, and what a later new game
+// keeps from the one before.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/new_game.h"
+#include "state/helpers.h"
+#include "tests/support/test_game.h"
+
+namespace {
+
+std::unique_ptr<GameState> newGalaxy(uint64_t seed, int w, int h) {
+    auto s = std::make_unique<GameState>();
+    s->rng.seed(seed);
+    setScreenSize(*s, w, h);
+    Start(*s);
+    return s;
+}
+
+}  // namespace
+
+class NewGalaxy : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(NewGalaxy, FactsRightAfterStart) {
+    auto sp = newGalaxy(GetParam(), 1280, 1024);
+    const GameState& s = *sp;
+    EXPECT_EQ(s.highestObject, 104);
+    for (int i = 1; i <= 104; ++i) ASSERT_EQ(s.obj(i).alive, 1) << i;
+    for (int i = 105; i < MaxObjects; ++i) ASSERT_EQ(s.obj(i).alive, 0) << i;
+    EXPECT_EQ(s.score, 0);
+
+    for (int i = 1; i <= PlanetCount; ++i) {
+        const GameObject& p = s.obj(i);
+        EXPECT_EQ(p.kind, kind::Planet);
+        EXPECT_EQ(p.owner, NeutralOwner);
+        EXPECT_EQ(p.people, 0);
+        EXPECT_EQ(p.forceField, 1500);
+        EXPECT_EQ(p.maxForceField, 1500);
+        EXPECT_EQ(std::tie(p.destX, p.destY, p.orderX, p.orderY), std::tie(p.x, p.y, p.x, p.y));
+        EXPECT_TRUE(p.fuelRichness >= 0 && p.fuelRichness <= 100 && p.fertility >= 0 && p.fertility <= 100);
+        if (i > 8) EXPECT_TRUE(p.x >= 2000 && p.x < 62000 && p.y >= 2000 && p.y < 62000) << i;
+    }
+    for (int c = 1; c <= 8; ++c) {
+        const GameObject& col = s.obj(80 + c);
+        const GameObject& b1 = s.obj(88 + c);
+        const GameObject& b2 = s.obj(96 + c);
+        const GameObject& home = s.obj(c);
+        const int X = col.x, Y = col.y;
+        EXPECT_TRUE(X >= 2000 && X < 62000 && Y >= 2000 && Y < 62000);
+        EXPECT_EQ(col.kind, kind::Rhydon);
+        EXPECT_EQ(col.target, c);
+        EXPECT_LE(std::abs(home.x - X), 300);
+        EXPECT_LE(std::abs(home.y - Y), 300);
+        EXPECT_TRUE(home.fuelRichness >= 25 && home.fuelRichness <= 75);
+        EXPECT_EQ(home.ironRichness, 0);
+        EXPECT_TRUE(home.fertility >= 25 && home.fertility <= 50);
+
+        EXPECT_EQ(b1.kind, kind::Zerkovan);
+        EXPECT_EQ(std::tie(b1.x, b1.y), std::make_tuple(X + 100, Y - 100));
+        EXPECT_EQ(std::tie(b1.destX, b1.destY, b1.orderX, b1.orderY), std::make_tuple(X + 200, Y, X + 200, Y));
+        EXPECT_EQ(std::tie(b1.attack, b1.forceField, b1.maxForceField, b1.maxSpeed), std::make_tuple(4, 400, 400, 15));
+        EXPECT_EQ(b2.kind, kind::Zerkovan);
+        EXPECT_EQ(std::tie(b2.x, b2.y), std::make_tuple(X - 100, Y + 100));
+        EXPECT_EQ(std::tie(b2.destX, b2.destY, b2.orderX, b2.orderY), std::make_tuple(X, Y + 200, X, Y + 200));
+        EXPECT_EQ(std::tie(b2.attack, b2.forceField, b2.maxForceField, b2.maxSpeed), std::make_tuple(3, 300, 300, 14));
+        for (const GameObject* o : {&col, &b1, &b2}) {
+            EXPECT_EQ(o->owner, c);
+            EXPECT_EQ(o->direction, 7);
+            EXPECT_EQ(o->speed, 0);
+        }
+        EXPECT_EQ(s.clanFuel[c], 8000);
+        EXPECT_EQ(s.clanIron[c], 0);
+        EXPECT_EQ(s.clanFuelReserve[c], 400);
+    }
+    EXPECT_EQ(s.clanFuel[9], 8000);
+    EXPECT_EQ(s.clanFuel[10], 8000);
+
+    EXPECT_TRUE(s.minute >= 0 && s.minute <= 59);
+    EXPECT_TRUE(s.hour >= 0 && s.hour <= 23);
+    EXPECT_TRUE(s.day >= 1 && s.day <= 30);
+    EXPECT_TRUE(s.month >= 1 && s.month <= 12);
+    EXPECT_TRUE(s.year >= 3123 && s.year <= 3634);
+    for (const auto& b : s.boxes) EXPECT_TRUE(b.x >= 1000 && b.x < 61000 && b.y >= 1000 && b.y < 61000);
+
+    // The colonizer a quarter screen from the view's top-left corner.
+    EXPECT_EQ(s.obj(81).x - s.cameraX, 1280 / 4);
+    EXPECT_EQ(s.obj(81).y - s.cameraY, 1024 / 4);
+    EXPECT_EQ(std::tie(s.bookmarkX[1], s.bookmarkY[1]), std::tie(s.cameraX, s.cameraY));
+
+    for (const auto& col : s.fog)
+        for (uint8_t f : col) ASSERT_EQ(f, 1);
+    for (int i = 1; i < MaxObjects; ++i) {
+        ASSERT_EQ(s.obj(i).selected, 0) << i;
+        for (int g = 0; g < 10; ++g) ASSERT_EQ(s.groupMembers[g][i], 0) << g << " " << i;
+    }
+    EXPECT_TRUE(s.tmrMainEnabled);
+    EXPECT_FALSE(s.tmrStartEnabled);
+    EXPECT_EQ(s.tmrStartInterval, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NewGalaxy, ::testing::Values(1u, 2u, 77u, 123456789u));
+
+TEST(NewGalaxyAgain, ResetsTheWorldAndKeepsWhatANewGameLeaves) {
+    TestGame g(5);
+    GameState& s = g.s();
+    EXPECT_EQ(s.gamesStarted, 1);
+    EXPECT_FALSE(s.idleHookInstalled);
+    g.ticks(3);
+    // A game in progress: a selection, groups, a stray cruiser, a message.
+    s.obj(81).selected = 1;
+    s.groupMembers[4][89] = 1;
+    s.obj(500).alive = 1;
+    s.obj(500).selected = 1;
+    s.highestObject = 500;
+    s.score = 9;
+    s.bookmarkX[3] = 4444;
+    s.clanFuelBurn[2] = 33;
+    postMessage(s, "You are won!!!");
+    const int32_t ticksBefore = s.tickCounter;
+    s.tmrMainEnabled = false;
+    s.tmrStartEnabled = true;
+    g.window->onStartTimer();
+    EXPECT_EQ(s.gamesStarted, 2);
+    EXPECT_EQ(s.highestObject, 104);
+    EXPECT_EQ(s.obj(500).alive, 0);
+    EXPECT_EQ(s.obj(500).selected, 0);
+    EXPECT_EQ(s.obj(81).selected, 0);
+    EXPECT_EQ(s.groupMembers[4][89], 0);
+    EXPECT_EQ(s.score, 0);
+    EXPECT_EQ(s.bookmarkX[3], 4444);
+    EXPECT_EQ(s.tickCounter, ticksBefore);
+    EXPECT_EQ(s.clanFuelBurn[2], 33);
+    EXPECT_EQ(s.messageText, "You are won!!!");
+    EXPECT_TRUE(s.tmrMainEnabled);
+    EXPECT_FALSE(s.tmrStartEnabled);
+
+    // After the first tick every clan counts its three cruisers and no planet.
+    g.ticks(1);
+    for (int c = 1; c <= 8; ++c) {
+        EXPECT_EQ(s.clanCruisers[c], 3) << c;
+        EXPECT_EQ(s.clanPlanets[c], 0) << c;
+    }
+    EXPECT_EQ(s.selectedCount, 0);
+}

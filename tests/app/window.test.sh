@@ -1,0 +1,162 @@
+#!/bin/bash
+# The real program in a virtual X display: the title starfield, the game after
+# it, CPU use in both, Alt+F4 ending it with status 0, the error box when the
+# callsign words file is missing, and a run on the disk audio driver.
+# Usage: window.test.sh BUILD_DIR
+set -u
+
+BUILD=$(cd "$1" && pwd)
+BIN=$BUILD/vekorath
+TMP=$(mktemp -d)
+PIDS=()
+XPID=
+
+cleanup() {
+    for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
+    [ -n "$XPID" ] && kill "$XPID" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$TMP"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+note() { echo "-- $*"; }
+
+for tool in Xvfb xdotool xwininfo import convert compare; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+[ -x "$BIN" ] || fail "no program at $BIN"
+
+# A free display number, derived from our pid.
+DISP=$(( 200 + $$ % 500 ))
+while [ -e "/tmp/.X$DISP-lock" ] || [ -e "/tmp/.X11-unix/X$DISP" ]; do DISP=$((DISP + 1)); done
+Xvfb ":$DISP" -screen 0 1024x768x24 -nolisten tcp >"$TMP/xvfb.log" 2>&1 &
+XPID=$!
+export DISPLAY=":$DISP"
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start"
+
+# Top-level windows named VEKorath, one "id WxH+X+Y" a line.
+windows() {
+    xwininfo -root -children 2>/dev/null | awk '/"VEKorath"/ { print $1, $(NF-1) }'
+}
+# Waits up to $2 s until process $1 shows a window; 1 if it died or did not.
+wait_window() {
+    local pid=$1 n=$(( $2 * 10 ))
+    for _ in $(seq "$n"); do
+        [ -n "$(windows)" ] && return 0
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+# Waits up to $2 s for process $1 to end; sets status to its exit status
+# ("timeout" if it did not end).
+wait_exit() {
+    local pid=$1 n=$(( $2 * 10 ))
+    for _ in $(seq "$n"); do
+        if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; status=$?; return; fi
+        sleep 0.1
+    done
+    status=timeout
+}
+# Percent of one core used by process $1 over $2 seconds.
+cpu() {
+    local a b
+    a=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
+    sleep "$2"
+    b=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
+    echo $(( (b - a) * 100 / ($(getconf CLK_TCK) * $2) ))
+}
+# Number of pixels of a screenshot brighter than half.
+bright_pixels() { convert "$1" -colorspace Gray -threshold 50% -format "%[fx:round(mean*w*h)]" info:; }
+
+# ---- 1. Title, game, close key ------------------------------------------------
+note "title and game"
+cd "$BUILD" || fail "cannot enter $BUILD"
+SDL_AUDIODRIVER=dummy "$BIN" >"$TMP/out1" 2>"$TMP/err1" &
+GAME=$!
+PIDS+=("$GAME")
+wait_window "$GAME" 120 || { cat "$TMP/err1"; fail "no game window"; }
+read -r _ geom <<<"$(windows | head -1)"
+[ "$geom" = "1024x768+0+0" ] || fail "the window is $geom, not the whole screen"
+
+sleep 1
+import -window root "$TMP/title.png" || fail "no screenshot of the title"
+title_cpu=$(cpu "$GAME" 1)
+stars=$(bright_pixels "$TMP/title.png")
+note "title: $stars bright pixels, cpu $title_cpu %"
+[ "$stars" -ge 100 ] || fail "the title shows no stars ($stars bright pixels)"
+[ "$stars" -le $(( 1024 * 768 / 10 )) ] || fail "the title is not mostly black ($stars bright pixels)"
+[ "$title_cpu" -lt 50 ] || fail "the title uses $title_cpu % of a core"
+
+sleep 2.5
+kill -0 "$GAME" 2>/dev/null || fail "the program died after the title"
+import -window root "$TMP/game.png" || fail "no screenshot of the game"
+changed=$(compare -metric AE "$TMP/title.png" "$TMP/game.png" null: 2>&1 | cut -d' ' -f1)
+note "game: $changed pixels differ from the title"
+[ "${changed%.*}" -ge 1000 ] || fail "the screen did not change after the title"
+game_cpu=$(cpu "$GAME" 2)
+note "game: cpu $game_cpu %"
+[ "$game_cpu" -lt 50 ] || fail "the game uses $game_cpu % of a core"
+[ "$(windows | wc -l)" -eq 1 ] || fail "another window appeared: $(windows)"
+
+# The pointer over the game window, so it has the keyboard (no window manager).
+xdotool mousemove 512 384
+sleep 0.3
+xdotool key alt+F4
+wait_exit "$GAME" 15
+[ "$status" = 0 ] || { cat "$TMP/err1"; fail "after Alt+F4 the status is $status"; }
+if grep -qi error "$TMP/err1"; then cat "$TMP/err1"; fail "errors on stderr"; fi
+[ -z "$(windows)" ] || fail "a window is left: $(windows)"
+
+# ---- 2. No callsign words: the error box, no game, status not 0 -------------------
+note "missing Vekorath.unt"
+mkdir "$TMP/bare"
+cp "$BIN" "$TMP/bare/"
+cd "$TMP/bare" || fail "cannot enter $TMP/bare"
+SDL_AUDIODRIVER=dummy ./vekorath >"$TMP/out2" 2>"$TMP/err2" &
+BARE=$!
+PIDS+=("$BARE")
+if wait_window "$BARE" 60; then
+    read -r _ geom <<<"$(windows | head -1)"
+    note "box: $geom"
+    [ "$geom" != "1024x768+0+0" ] || fail "a game window opened without Vekorath.unt"
+    size=${geom%%+*}
+    pos=${geom#*+}
+    bx=$(( ${pos%%+*} + ${size%%x*} / 2 ))
+    by=$(( ${pos#*+} + ${size#*x} / 2 ))
+    xdotool mousemove "$bx" "$by"
+    sleep 0.3
+    xdotool key Return
+else
+    grep -q "Vekorath.unt" "$TMP/err2" || { cat "$TMP/err2"; fail "neither a box nor a message on stderr"; }
+fi
+wait_exit "$BARE" 15
+[ "$status" != timeout ] || fail "the error box did not go away"
+[ "$status" != 0 ] || fail "start-up without Vekorath.unt ended with status 0"
+note "status $status"
+
+# ---- 3. The disk audio driver -------------------------------------------------
+note "disk audio"
+cd "$BUILD" || fail "cannot enter $BUILD"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$TMP/audio.raw" "$BIN" >"$TMP/out3" 2>"$TMP/err3" &
+DISK=$!
+PIDS+=("$DISK")
+wait_window "$DISK" 120 || { cat "$TMP/err3"; fail "no game window with disk audio"; }
+sleep 4
+kill -0 "$DISK" 2>/dev/null || fail "the program died with disk audio"
+# A selection rectangle over the player's fleet (which starts around a quarter
+# of the screen from the top-left corner): its effect must reach the device.
+xdotool mousemove 20 20 mousedown 1 mousemove 300 300 mousemove 600 500 mouseup 1
+sleep 1.5
+xdotool mousemove 512 384
+sleep 0.3
+xdotool key alt+F4
+wait_exit "$DISK" 15
+[ "$status" = 0 ] || { cat "$TMP/err3"; fail "with disk audio the status is $status"; }
+[ -s "$TMP/audio.raw" ] || fail "the audio device wrote nothing"
+if [ -e "$BUILD/Vek3.wav" ] && [ -e "$BUILD/Vek7.wav" ]; then
+    [ "$(tr -d '\000' <"$TMP/audio.raw" | head -c 1 | wc -c)" -eq 1 ] || fail "the selection sound was not heard"
+fi
+note "ok"

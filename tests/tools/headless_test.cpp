@@ -1,0 +1,193 @@
+// The headless driver's contract: its options, the events file, virtual
+// time, --load/--save, the frame and the report.
+#include <gtest/gtest.h>
+
+#include "persist/save_file.h"
+#include "persist/save_record.h"
+#include "state/helpers.h"
+#include "tests/support/scenario.h"
+#include "tests/support/test_game.h"
+
+namespace {
+
+// A small situation saved to a file: one cruiser of the player, one enemy,
+// far apart, and an own planet.
+std::string smallSituation(const std::string& name) {
+    auto s = std::make_unique<GameState>();
+    setScreenSize(*s, 1024, 768);
+    s->day = 1;
+    s->month = 1;
+    clearWorld(*s);
+    placePlanet(*s, 1, 1, 20000, 20000);
+    placeCruiser(*s, 81, 1, kind::Zerkovan, 20500, 20000);
+    placeCruiser(*s, 82, 2, kind::Zerkovan, 50000, 50000);
+    const std::string path = tempPath(name);
+    EXPECT_TRUE(saveTo(*s, path));
+    return path;
+}
+
+}  // namespace
+
+TEST(Headless, UnusableArgumentsAndEventsExitWithTwo) {
+    const std::string events = tempPath("bad.events");
+    ASSERT_TRUE(writeText(events,
+                          "# a comment\n"
+                          "at 0 mouse-move 10 10\n"
+                          "\n"
+                          "at 2 key-down 0x27   # right arrow\n"
+                          "at 3 mouse-down sideways 5 5\n"
+                          "at 4 key-up 39\n"));
+    const std::string report = tempPath("bad.json");
+    HeadlessResult r = runHeadless({"--seed", "1", "--events", events, "--ticks", "5", "--report", report});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find(":5:"), std::string::npos) << r.output;
+    EXPECT_EQ(readText(report), "") << "nothing ran";
+
+    const std::vector<std::string> badLines = {
+        "at x key-down 39", "at 1 key-down", "at 1 key-down 300", "at 1 key-up 39 shift", "at -1 mouse-move 1 1",
+        "at 1 mouse-move 1", "at 1 text hello", "at 1 text \"unterminated", "at 1 jump", "1 key-down 39",
+        "at 1 mouse-up left 1 1 alt"};
+    for (const std::string& line : badLines) {
+        ASSERT_TRUE(writeText(events, "at 0 key-down 39\n" + line + "\n"));
+        r = runHeadless({"--seed", "1", "--events", events});
+        EXPECT_EQ(r.exitCode, 2) << line;
+        EXPECT_NE(r.output.find(":2:"), std::string::npos) << line << ": " << r.output;
+    }
+
+    const std::vector<std::vector<std::string>> badArgs = {
+        {"--ticks"}, {"--ticks", "-1"}, {"--ticks", "ten"}, {"--screen", "1024"}, {"--screen", "10x10"},
+        {"--seed", "-3"}, {"--frobnicate", "1"}, {"--ticks", "1", "--ticks", "2"},
+        {"--events", tempPath("missing.events")}};
+    for (const auto& args : badArgs) {
+        r = runHeadless(args);
+        EXPECT_EQ(r.exitCode, 2) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+    }
+}
+
+TEST(Headless, ReportHoldsEveryFieldAndTheLogs) {
+    const HeadlessResult r = runHeadless({"--seed", "3", "--ticks", "12"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    for (const char* key :
+         {"ticks", "gamesStarted", "tickCounter", "mainTimerEnabled", "startTimerEnabled", "cameraX", "cameraY",
+          "cursor", "messageText", "messageTime", "statusText", "hoveredCommand", "selectedCount", "focusObject",
+          "followedObject", "selectionMinSpeed", "musicWanted", "musicPlaying", "keyScroll", "dragging",
+          "minimapDragging", "alertNoFuel", "alertPlanetAttacked", "alertLoss", "clanCruisers", "clanPlanets",
+          "clanFuelReserve", "clanFuelBurn", "savePanelVisible", "helpVisible", "messages", "sounds", "music",
+          "messageBoxes"})
+        EXPECT_TRUE(r.report.has(key)) << key;
+    EXPECT_EQ(r.num("ticks"), 12);
+    EXPECT_EQ(r.num("tickCounter"), 12);
+    EXPECT_EQ(r.num("gamesStarted"), 1);
+    EXPECT_TRUE(r.report.flag("mainTimerEnabled"));
+    EXPECT_FALSE(r.report.flag("startTimerEnabled"));
+    EXPECT_FALSE(r.report.flag("savePanelVisible"));
+    for (const char* key : {"clanCruisers", "clanPlanets", "clanFuelReserve", "clanFuelBurn"})
+        EXPECT_EQ(r.arr(key).size(), 8u) << key;
+    // Each clan's colonizer either still flies or has become its home planet.
+    for (size_t c = 0; c < 8; ++c)
+        EXPECT_EQ(r.arr("clanCruisers")[c].asNum() + r.arr("clanPlanets")[c].asNum(), 3) << c;
+    // The calm music was opened by the constructor, before any tick.
+    ASSERT_FALSE(r.arr("music").empty());
+    EXPECT_EQ(r.arr("music")[0].str("file"), "Vek1.mid");
+    EXPECT_EQ(r.arr("music")[0].num("tick"), 0);
+    EXPECT_TRUE(r.arr("music")[0].has("position"));
+    EXPECT_TRUE(r.arr("messageBoxes").empty());
+}
+
+TEST(Headless, SameSeedSameRun) {
+    const std::string a = tempPath("a.gma"), b = tempPath("b.gma");
+    const HeadlessResult ra = runHeadless({"--seed", "99", "--ticks", "30", "--save", a});
+    const HeadlessResult rb = runHeadless({"--seed", "99", "--ticks", "30", "--save", b});
+    ASSERT_EQ(ra.exitCode, 0) << ra.output;
+    ASSERT_EQ(rb.exitCode, 0) << rb.output;
+    const auto bytes = readBytes(a);
+    EXPECT_EQ(bytes.size(), SavedGameSize);
+    EXPECT_TRUE(bytes == readBytes(b));
+    EXPECT_EQ(ra.num("cameraX"), rb.num("cameraX"));
+    EXPECT_EQ(ra.arr("clanFuelBurn")[3].asNum(), rb.arr("clanFuelBurn")[3].asNum());
+}
+
+TEST(Headless, FrameIsA24BitBmpOfTheScreen) {
+    const std::string frame = tempPath("frame.bmp");
+    const HeadlessResult r = runHeadless({"--seed", "4", "--screen", "800x600", "--ticks", "3", "--frame", frame});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto b = readBytes(frame);
+    ASSERT_GE(b.size(), 54u);
+    auto u32 = [&](size_t p) { return static_cast<uint32_t>(savefile::getI32(&b[p])); };
+    auto u16 = [&](size_t p) { return static_cast<uint32_t>(b[p] | b[p + 1] << 8); };
+    EXPECT_EQ(b[0], 'B');
+    EXPECT_EQ(b[1], 'M');
+    EXPECT_EQ(u32(2), b.size());
+    EXPECT_EQ(u32(10), 54u);
+    EXPECT_EQ(u32(14), 40u);
+    EXPECT_EQ(u32(18), 800u);
+    EXPECT_EQ(u32(22), 600u);
+    EXPECT_EQ(u16(26), 1u);
+    EXPECT_EQ(u16(28), 24u);
+    EXPECT_EQ(u32(30), 0u);
+    EXPECT_EQ(b.size(), 54u + 800u * 3u * 600u);
+    // The frame is no blank picture: the HUD's text is on it.
+    size_t lit = 0;
+    for (size_t k = 54; k < b.size(); ++k) lit += b[k] > 128 ? 1 : 0;
+    EXPECT_GT(lit, 100u);
+}
+
+TEST(Headless, BadLoadShowsTheMessageBoxAndTheGameRunsOn) {
+    const std::string bad = tempPath("bad.gma");
+    auto bytes = readBytes(smallSituation("good.gma"));
+    bytes.resize(bytes.size() - 10);
+    ASSERT_TRUE(writeText(bad, std::string(bytes.begin(), bytes.end())));
+    for (const std::string& path : {bad, tempPath("missing.gma")}) {
+        const HeadlessResult r = runHeadless({"--seed", "8", "--load", path, "--ticks", "6"});
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        ASSERT_EQ(r.arr("messageBoxes").size(), 1u);
+        EXPECT_EQ(r.arr("messageBoxes")[0].str("text"), "I cannot :-<");
+        EXPECT_EQ(r.arr("messageBoxes")[0].num("tick"), 0);
+        EXPECT_EQ(r.num("ticks"), 6);
+        EXPECT_EQ(r.num("highestObject"), 104) << "the new galaxy stays";
+    }
+}
+
+TEST(Headless, LoadThenSaveWithNoTicksGivesTheSameBytes) {
+    const std::string in = smallSituation("in.gma"), out = tempPath("out.gma");
+    const HeadlessResult r = runHeadless({"--seed", "2", "--load", in, "--ticks", "0", "--save", out});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(readBytes(in) == readBytes(out));
+    EXPECT_EQ(r.num("ticks"), 0);
+    EXPECT_EQ(r.num("highestObject"), 82);
+    EXPECT_TRUE(r.arr("messageBoxes").empty());
+
+    // And a loaded situation plays on.
+    const HeadlessResult played = runHeadless({"--seed", "2", "--load", in, "--ticks", "5"});
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_EQ(played.num("ticks"), 5);
+    EXPECT_EQ(played.arr("clanCruisers")[0].asNum(), 1);
+    EXPECT_EQ(played.arr("clanPlanets")[0].asNum(), 1);
+}
+
+TEST(Headless, PauseStopsTheTicksAndNewStartsAGalaxyOneHundredMsLater) {
+    const std::string events = tempPath("keys.events");
+    // Pause after 3 steps, resume after 6: 3 + 4 ticks in 10 steps.
+    ASSERT_TRUE(writeText(events, "at 3 key-down 0x13\nat 6 key-down 19\n"));
+    HeadlessResult r = runHeadless({"--seed", "6", "--events", events, "--ticks", "10"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.num("ticks"), 7);
+    EXPECT_EQ(r.num("tickCounter"), 7);
+
+    // F2 after 5 steps: the start timer fires 100 ms later, the first tick of
+    // the new game 50 ms after that.
+    ASSERT_TRUE(writeText(events, "at 5 key-down 0x71\n"));
+    r = runHeadless({"--seed", "6", "--events", events, "--ticks", "10"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.num("gamesStarted"), 2);
+    EXPECT_EQ(r.num("ticks"), 5 + 3);
+
+    // Events at T = N come after the last step, before the report.
+    ASSERT_TRUE(writeText(events, "at 4 key-down 0x71\n"));
+    r = runHeadless({"--seed", "6", "--events", events, "--ticks", "4"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.num("ticks"), 4);
+    EXPECT_FALSE(r.report.flag("mainTimerEnabled"));
+    EXPECT_TRUE(r.report.flag("startTimerEnabled"));
+    EXPECT_EQ(r.num("gamesStarted"), 1);
+}

@@ -1,0 +1,158 @@
+// Parsing of the headless driver's events file; nothing runs until the whole
+// file has been read without error.
+#include "tools/headless/events.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+// Splits a line into words; a quoted text is one word (kept with its quotes
+// removed and escapes resolved, marked by quoted = true). Stops at a '#'
+// outside quotes.
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+
+bool splitWords(const std::string& line, std::vector<Word>& words, std::string& why) {
+    size_t p = 0;
+    while (p < line.size()) {
+        const char c = line[p];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++p;
+            continue;
+        }
+        if (c == '#') break;
+        Word w;
+        if (c == '"') {
+            w.quoted = true;
+            ++p;
+            bool closed = false;
+            while (p < line.size()) {
+                const char d = line[p++];
+                if (d == '"') {
+                    closed = true;
+                    break;
+                }
+                if (d == '\\') {
+                    if (p >= line.size()) break;
+                    const char e = line[p++];
+                    if (e != '"' && e != '\\') {
+                        why = "unknown escape in text";
+                        return false;
+                    }
+                    w.text += e;
+                } else {
+                    w.text += d;
+                }
+            }
+            if (!closed) {
+                why = "unterminated text";
+                return false;
+            }
+            if (p < line.size() && line[p] != ' ' && line[p] != '\t' && line[p] != '\r' && line[p] != '#') {
+                why = "text must be followed by a space";
+                return false;
+            }
+        } else {
+            while (p < line.size() && line[p] != ' ' && line[p] != '\t' && line[p] != '\r' && line[p] != '#')
+                w.text += line[p++];
+        }
+        words.push_back(std::move(w));
+    }
+    return true;
+}
+
+bool toInt(const Word& w, long lo, long hi, int& out) {
+    if (w.quoted || w.text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const bool hex = w.text.size() > 2 && w.text[0] == '0' && (w.text[1] == 'x' || w.text[1] == 'X');
+    const long v = std::strtol(w.text.c_str(), &end, hex ? 16 : 10);
+    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool toButton(const Word& w, MouseButton& b) {
+    if (w.quoted) return false;
+    if (w.text == "left") b = MouseButton::Left;
+    else if (w.text == "right") b = MouseButton::Right;
+    else if (w.text == "middle") b = MouseButton::Middle;
+    else return false;
+    return true;
+}
+
+// Optional trailing "shift" and "ctrl", each at most once, in any order.
+bool toShift(const std::vector<Word>& words, size_t from, ShiftState& sh) {
+    for (size_t k = from; k < words.size(); ++k) {
+        const Word& w = words[k];
+        if (!w.quoted && w.text == "shift" && !sh.shift) sh.shift = true;
+        else if (!w.quoted && w.text == "ctrl" && !sh.ctrl) sh.ctrl = true;
+        else return false;
+    }
+    return true;
+}
+
+std::string parseLine(const std::vector<Word>& w, InputEvent& e) {
+    if (w.size() < 3 || w[0].quoted || w[0].text != "at") return "expected \"at T <event>\"";
+    if (!toInt(w[1], 0, INT_MAX, e.at)) return "bad step number";
+    const std::string& what = w[2].quoted ? std::string() : w[2].text;
+    if (what == "mouse-down" || what == "mouse-up") {
+        e.type = what == "mouse-down" ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
+        if (w.size() < 6 || !toButton(w[3], e.button)) return "expected left, right or middle";
+        if (!toInt(w[4], INT_MIN, INT_MAX, e.x) || !toInt(w[5], INT_MIN, INT_MAX, e.y)) return "bad position";
+        if (!toShift(w, 6, e.shift)) return "expected shift or ctrl after the position";
+        return {};
+    }
+    if (what == "mouse-move") {
+        e.type = InputEvent::Type::MouseMove;
+        if (w.size() < 5 || !toInt(w[3], INT_MIN, INT_MAX, e.x) || !toInt(w[4], INT_MIN, INT_MAX, e.y))
+            return "bad position";
+        if (!toShift(w, 5, e.shift)) return "expected shift or ctrl after the position";
+        return {};
+    }
+    if (what == "key-down" || what == "key-up") {
+        const bool down = what == "key-down";
+        e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+        if (w.size() < 4 || !toInt(w[3], 1, 255, e.key)) return "bad virtual-key code";
+        if (!down && w.size() > 4) return "key-up takes only the key";
+        if (!toShift(w, 4, e.shift)) return "expected shift or ctrl after the key";
+        return {};
+    }
+    if (what == "text") {
+        e.type = InputEvent::Type::Text;
+        if (w.size() != 4 || !w[3].quoted) return "expected one quoted text";
+        e.text = w[3].text;
+        return {};
+    }
+    return "unknown event \"" + what + "\"";
+}
+
+}  // namespace
+
+EventsError parseEvents(const std::string& text, std::vector<InputEvent>& events) {
+    events.clear();
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::vector<Word> words;
+        std::string why;
+        if (!splitWords(line, words, why)) return {number, why};
+        if (words.empty()) continue;
+        InputEvent e;
+        e.line = number;
+        why = parseLine(words, e);
+        if (!why.empty()) return {number, why};
+        events.push_back(std::move(e));
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const InputEvent& a, const InputEvent& b) { return a.at < b.at; });
+    return {};
+}

@@ -54,6 +54,9 @@ int main(int, char**) {
         } catch (const std::exception& e) {
             showErrorBox(nullptr, e.what());
             status = 1;
+        } catch (...) {
+            showErrorBox(nullptr, "Unknown error");
+            status = 1;
         }
         if (game) {
             Presenter presenter;

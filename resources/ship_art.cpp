@@ -131,7 +131,7 @@ ShipDesign moltres() {
 // two blade wings carrying guns, and twin engines.
 ShipDesign gengar() {
     ShipDesign d;
-    const Rgba violet = rgb255(140, 95, 200), dark = rgb255(80, 50, 130), cyan = rgb255(120, 240, 255);
+    const Rgba violet = rgb255(150, 105, 215), dark = rgb255(105, 75, 165), cyan = rgb255(120, 240, 255);
     pair(d.hull, dome({{0.3, -0.35}, {0.88, 0.05}, {0.95, 0.45}, {0.7, 0.4}, {0.35, 0.55}}, dark, {0.6, 0.15},
                       {0.4, 0.4}));
     pair(d.hull, cylinder(rectPolygon(0.12, 0.45, 0.3, 0.8), rgb255(130, 130, 150), 0.21, 0.09));

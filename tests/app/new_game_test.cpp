@@ -39,7 +39,9 @@ TEST_P(NewGalaxy, FactsRightAfterStart) {
         EXPECT_EQ(p.maxForceField, 1500);
         EXPECT_EQ(std::tie(p.destX, p.destY, p.orderX, p.orderY), std::tie(p.x, p.y, p.x, p.y));
         EXPECT_TRUE(p.fuelRichness >= 0 && p.fuelRichness <= 100 && p.fertility >= 0 && p.fertility <= 100);
-        if (i > 8) EXPECT_TRUE(p.x >= 2000 && p.x < 62000 && p.y >= 2000 && p.y < 62000) << i;
+        if (i > 8) {
+            EXPECT_TRUE(p.x >= 2000 && p.x < 62000 && p.y >= 2000 && p.y < 62000) << i;
+        }
     }
     for (int c = 1; c <= 8; ++c) {
         const GameObject& col = s.obj(80 + c);

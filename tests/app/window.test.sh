@@ -1,7 +1,8 @@
 #!/bin/bash
 # The real program in a virtual X display: the title starfield, the game after
 # it, CPU use in both, Alt+F4 ending it with status 0, the error box when the
-# callsign words file is missing, and a run on the disk audio driver.
+# callsign words file is missing, and a run on the disk audio driver that
+# hears a selection sound and ends by the Quit button.
 # Usage: window.test.sh BUILD_DIR
 set -u
 
@@ -150,11 +151,12 @@ kill -0 "$DISK" 2>/dev/null || fail "the program died with disk audio"
 # of the screen from the top-left corner): its effect must reach the device.
 xdotool mousemove 20 20 mousedown 1 mousemove 300 300 mousemove 600 500 mouseup 1
 sleep 1.5
-xdotool mousemove 512 384
+# This one ends by the game's own Quit: the exit button at (1000, 564).
+xdotool mousemove 1005 569
 sleep 0.3
-xdotool key alt+F4
+xdotool click 1
 wait_exit "$DISK" 15
-[ "$status" = 0 ] || { cat "$TMP/err3"; fail "with disk audio the status is $status"; }
+[ "$status" = 0 ] || { cat "$TMP/err3"; fail "after Quit with disk audio the status is $status"; }
 [ -s "$TMP/audio.raw" ] || fail "the audio device wrote nothing"
 if [ -e "$BUILD/Vek3.wav" ] && [ -e "$BUILD/Vek7.wav" ]; then
     [ "$(tr -d '\000' <"$TMP/audio.raw" | head -c 1 | wc -c)" -eq 1 ] || fail "the selection sound was not heard"

@@ -104,7 +104,7 @@ TEST(CruisersDrawing, SpriteLayersByRowAndDirection) {
         const int sxi = a.sx(i), syi = a.sy(i);
         EXPECT_EQ(a.px(sxi, syi), hullColour(c.row, 5));
         EXPECT_EQ(a.px(sxi - 4, syi), thrustColour(c.row));
-        ASSERT_EQ(a.o(j).direction, 9 - (c.kindCode == kind::Cloyster ? 0 : 0));
+        ASSERT_EQ(a.o(j).direction, 9);
         const int sxj = a.sx(j), syj = a.sy(j);
         // At rest it bobs: find its hull in the column.
         int dy = -3;
@@ -113,7 +113,8 @@ TEST(CruisersDrawing, SpriteLayersByRowAndDirection) {
         ASSERT_NE(dy, -3);
         EXPECT_EQ(a.px(sxj + 4, syj + dy) == fireColour(c.row), c.fireShown);
         EXPECT_EQ(a.px(sxj, syj + dy - 4) == hitColour(c.row), c.hitShown && a.o(j).damageTaken > 0);
-        EXPECT_NE(a.px(sxj - 4, syj + dy), thrustColour(c.row));
+        // A Cloyster-13 never fires: it flies on toward its target.
+        EXPECT_EQ(a.px(sxj - 4, syj + dy) == thrustColour(c.row), c.kindCode == kind::Cloyster);
         a.reset();
         placePlanet(a.s, 2, PlayerClan, 30000, 30000);
     }
@@ -171,12 +172,12 @@ TEST(CruisersDrawing, ForceFieldBarsNearTheMouse) {
     const int c = a.dummy(2, kind::Zerkovan, 1500, 1300);
     a.o(c).forceField = 250;
     a.o(c).maxForceField = 500;
-    const int p = placePlanet(a.s, 4, 3, 1800, 1400);
+    const int p = placePlanet(a.s, 4, 3, 1700, 1400);
     a.o(p).forceField = 750;
     const int far = a.dummy(2, kind::Zerkovan, 1200, 1600);
-    // The mouse 100 units from both on both axes: both bars show.
-    a.s.mouseX = 1700 - a.s.cameraX;
-    a.s.mouseY = 1400 - a.s.cameraY;
+    // The mouse 100 units from both on one axis: both bars show.
+    a.s.mouseX = 1600 - a.s.cameraX;
+    a.s.mouseY = 1350 - a.s.cameraY;
     a.tick();
     const Colour yellow = a.s.clanColours[2], red = a.s.clanColours[3];
     const int x = a.sx(c), y = a.sy(c);
@@ -268,7 +269,7 @@ TEST(CruisersDrawing, FiringOutsideTheDrawnAreaMakesNoShotSound) {
 
 TEST(CruisersDrawing, FogHidesAnEnemyAndItsMinimapDot) {
     DrawingArena a;
-    const int seen = a.dummy(2, kind::Zerkovan, 1300, 1500);
+    a.dummy(2, kind::Zerkovan, 1300, 2000);  // an explored enemy
     const int hidden = a.dummy(3, kind::Gengar, 1700, 1300);
     a.o(hidden).selected = 1;
     a.s.fog[1700 / 64][1300 / 64] = 1;
@@ -278,7 +279,7 @@ TEST(CruisersDrawing, FogHidesAnEnemyAndItsMinimapDot) {
     // The explored enemy: four minimap pixels in its clan's colour.
     const Colour yellow = a.s.clanColours[2];
     for (int dx = 0; dx < 2; ++dx)
-        for (int dy = 0; dy < 2; ++dy) EXPECT_EQ(a.s.minimapBitmap.pixel(1300 / 512 + dx, 1500 / 512 + dy), yellow);
+        for (int dy = 0; dy < 2; ++dy) EXPECT_EQ(a.s.minimapBitmap.pixel(1300 / 512 + dx, 2000 / 512 + dy), yellow);
     // The hidden one: no dot, and its cell is a grey square over sprite, mark and bar.
     EXPECT_EQ(a.s.minimapBitmap.pixel(1700 / 512, 1300 / 512), platform::Black);
     const int cellX = 1700 / 64 * 64 - a.s.cameraX, cellY = 1300 / 64 * 64 - a.s.cameraY;
@@ -302,7 +303,7 @@ TEST(CruisersDrawing, FogAtTheEdgesOfTheTable) {
     EXPECT_EQ(a.px(400, 10), FogGrey);          // x 65636: off the table
     a.s.cameraX = -500;                          // and off the other side
     drawFog(a.s);
-    EXPECT_EQ(a.px(5, 10), FogGrey);
+    EXPECT_EQ(a.px(60, 10), FogGrey);
 }
 
 TEST(CruisersDrawing, SelectionAggregatesAndFocus) {

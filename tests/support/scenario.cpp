@@ -144,6 +144,7 @@ const JsonValue& JsonValue::at(size_t index) const {
 size_t JsonValue::size() const { return type == Type::Array ? items.size() : members.size(); }
 
 double JsonValue::asNum() const {
+    if (type == Type::Bool) return boolean ? 1 : 0;
     if (type != Type::Number) throw std::out_of_range("not a number");
     return number;
 }
@@ -159,6 +160,7 @@ std::string JsonValue::str(const std::string& key) const { return at(key).asStr(
 
 bool JsonValue::flag(const std::string& key) const {
     const JsonValue& v = at(key);
+    if (v.type == Type::Number) return v.number != 0;
     if (v.type != Type::Bool) throw std::out_of_range("\"" + key + "\" is not a boolean");
     return v.boolean;
 }

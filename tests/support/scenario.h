@@ -47,7 +47,9 @@ bool loadFrom(GameState& s, const std::string& path);
 
 // A parsed JSON value: objects, arrays, strings, numbers, booleans, null.
 // The keyed accessors throw std::out_of_range for a missing key or a value of
-// another type, so a test reading a field that is not there fails loudly.
+// another type, so a test reading a field that is not there fails loudly;
+// num() reads a boolean as 0 or 1 and flag() a number as != 0, since the
+// report gives the game's byte flags as numbers and the window's as booleans.
 class JsonValue {
 public:
     enum class Type { Null, Bool, Number, String, Array, Object };

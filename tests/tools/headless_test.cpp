@@ -191,3 +191,33 @@ TEST(Headless, PauseStopsTheTicksAndNewStartsAGalaxyOneHundredMsLater) {
     EXPECT_TRUE(r.report.flag("startTimerEnabled"));
     EXPECT_EQ(r.num("gamesStarted"), 1);
 }
+
+TEST(Headless, EventsReachTheGameAndTheLogsTellWhen) {
+    // The saved situation comes with its selection: the player's cruiser.
+    auto s = std::make_unique<GameState>();
+    setScreenSize(*s, 1024, 768);
+    clearWorld(*s);
+    const int c = placeCruiser(*s, 81, 1, kind::Zerkovan, 20500, 20000);
+    s->obj(c).selected = 1;
+    const std::string situation = tempPath("selected.gma");
+    ASSERT_TRUE(saveTo(*s, situation));
+    // Right-clicks on the minimap's centre after 2 and 4 steps: move orders.
+    const int mx = 1024 - 137 + 64, my = 768 - 177 + 64;
+    const std::string events = tempPath("order.events");
+    std::string text;
+    for (int t : {2, 4})
+        text += "at " + std::to_string(t) + " mouse-down right " + std::to_string(mx) + " " + std::to_string(my) +
+                "\nat " + std::to_string(t) + " mouse-up right " + std::to_string(mx) + " " + std::to_string(my) + "\n";
+    ASSERT_TRUE(writeText(events, text));
+    const HeadlessResult r = runHeadless({"--seed", "5", "--load", situation, "--events", events, "--ticks", "6"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<int> orderTicks;
+    for (const JsonValue& m : r.arr("messages"))
+        if (m.str("text") == "How you wish!") orderTicks.push_back(static_cast<int>(m.num("tick")));
+    EXPECT_EQ(orderTicks, (std::vector<int>{2, 4}));
+    std::vector<int> soundTicks;
+    for (const JsonValue& snd : r.arr("sounds"))
+        if (snd.str("file") == "Vek5.wav" || snd.str("file") == "Vek6.wav") soundTicks.push_back(int(snd.num("tick")));
+    EXPECT_EQ(soundTicks, (std::vector<int>{2, 4}));
+    EXPECT_EQ(r.num("selectionMinSpeed"), 8);
+}

@@ -146,12 +146,17 @@ void deliver(TfrmZrStart& w, const InputEvent& e) {
 // Notes every setting of the message line since the last look.
 class MessageWatch {
 public:
-    explicit MessageWatch(const TfrmZrStart& w) : w_(w), posts_(w.state().messagePosts), text_(w.state().messageText) {}
+    explicit MessageWatch(const TfrmZrStart& w)
+        : w_(w), posts_(w.state().messagePosts), text_(w.state().messageText), time_(w.state().messageTime) {}
     void look() {
         const GameState& s = w_.state();
-        if (s.messagePosts != posts_ || s.messageText != text_) log.push_back({w_.mainTicks(), s.messageText});
+        // A post counts, and so does a new text or a brightness raised by
+        // handlers that set the line themselves.
+        if (s.messagePosts != posts_ || s.messageText != text_ || s.messageTime > time_)
+            log.push_back({w_.mainTicks(), s.messageText});
         posts_ = s.messagePosts;
         text_ = s.messageText;
+        time_ = s.messageTime;
     }
     std::vector<MessageEntry> log;
 
@@ -159,6 +164,7 @@ private:
     const TfrmZrStart& w_;
     uint32_t posts_;
     std::string text_;
+    int32_t time_;
 };
 
 int run(const Options& o) {

@@ -38,6 +38,15 @@ int main(int, char**) {
         showErrorBox(nullptr, std::string("Cannot start the display: ") + SDL_GetError());
         return 1;
     }
+    // Without a window system SDL falls back to drawing nowhere; the game would
+    // then run unseen until killed. Only when asked for by name is that wanted.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && driver != nullptr &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        showErrorBox(nullptr, "Cannot start the display: no window system is available.");
+        SDL_Quit();
+        return 1;
+    }
     SDL_Rect bounds{0, 0, 1024, 768};
     if (SDL_GetDisplayBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) bounds = SDL_Rect{0, 0, 1024, 768};
     const std::string folder = programFolder();

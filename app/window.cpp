@@ -131,9 +131,11 @@ void TfrmZrStart::mouseUp(MouseButton b, ShiftState sh, int x, int y) {
     DrawBoxMouseUp(*state_, b, sh, x, y);
 }
 
+// delta: 120 per notch of the wheel, positive away from the user.
 void TfrmZrStart::mouseWheel(int delta) {
     GameState& s = *state_;
-    if (s.savePanel.visible) savePanelWheel(s, delta);
+    const int notches = delta / 120 != 0 ? delta / 120 : (delta > 0 ? 1 : delta < 0 ? -1 : 0);
+    if (s.savePanel.visible) savePanelWheel(s, notches);
 }
 
 // While the panel's field has the focus, its editing keys stay in it; the

@@ -138,6 +138,14 @@ wait_exit "$BARE" 15
 [ "$status" != 0 ] || fail "start-up without Vekorath.unt ended with status 0"
 note "status $status"
 
+# ---- 2b. No window system at all: a message and status not 0, not a hidden game --
+note "no display"
+(cd "$BUILD" && env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy timeout 60 "$BIN" >"$TMP/out4" 2>"$TMP/err4")
+status=$?
+[ "$status" != 124 ] || fail "without a display the program kept running"
+[ "$status" != 0 ] || fail "without a display the program ended with status 0"
+grep -q "display" "$TMP/err4" || { cat "$TMP/err4"; fail "without a display nothing was said"; }
+
 # ---- 3. The disk audio driver -------------------------------------------------
 note "disk audio"
 cd "$BUILD" || fail "cannot enter $BUILD"

@@ -76,7 +76,7 @@ void advanceCalendar(GameState& s) {
                 s.month += 1;
                 s.day = 1;
                 if (s.month > 12) {
-                    s.year += 1;
+                    s.year = wrapAdd(s.year, 1);  // a loaded year may sit at the top of the range
                     s.month = 1;
                 }
             }

@@ -132,6 +132,7 @@ struct GameState {
     std::string applicationHint;                   // long hint of the control under the pointer
     bool terminate = false;                        // Quit or the window's close command
     bool helpVisible = false;                      // the help panel covers the game surface
+    bool helpOpenRequested = false;                // Help asked the window's browser to open the start page
     SavePanel savePanel;
     bool savePanelFocus = false;                   // the panel's file-name field has the keyboard
 

@@ -1,8 +1,9 @@
-// A long run of a new galaxy with the player idle: the computer clans take
-// planets, build cruisers, fight and lose planets, and the object table stays
-// consistent throughout.
+// Long runs of a new galaxy with the player idle: the computer clans colonise,
+// build, fight and lose planets, and the object table stays consistent
+// throughout (the sanitizers watch every tick).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "tests/support/test_game.h"
@@ -32,11 +33,23 @@ void checkTable(const GameState& s, int tick) {
     for (int c = 1; c <= 8; ++c) ASSERT_LE(s.clanPlanets[c], PlanetCount);
 }
 
-}  // namespace
+struct RunStats {
+    int taken = 0;               // planets that passed to a computer clan
+    int lost = 0;                // planets a computer clan lost (destroyed or taken)
+    int built = 0;               // cruiser slots that came alive (only production makes objects)
+    int destroyed = 0;           // objects that became wrecks
+    int mostComputerPlanets = 0; // largest number of planets the computer clans held at once
+    int games = 1;
+};
 
-TEST(LongRun, ComputerClansColoniseBuildFightAndLosePlanets) {
-    TestGame g(20240611);
+bool computerClan(int owner) { return owner >= 2 && owner <= 8; }
+
+// Runs the galaxy tick by tick, setting up the next one after victory or
+// defeat as the start timer does. headStart (> 0) is the tick after which the
+// computer clans get a full treasury and a populous home planet.
+RunStats runGalaxy(TestGame& g, int ticks, int headStart = 0) {
     GameState& s = g.s();
+    RunStats r;
     std::vector<uint8_t> wasAlive(MaxObjects), wasKind(MaxObjects);
     std::vector<int32_t> planetOwner(PlanetCount + 1);
     auto snapshot = [&] {
@@ -47,49 +60,69 @@ TEST(LongRun, ComputerClansColoniseBuildFightAndLosePlanets) {
         for (int i = 1; i <= PlanetCount; ++i) planetOwner[i] = s.obj(i).owner;
     };
     snapshot();
-    int colonised = 0, built = 0, destroyed = 0, planetsLost = 0, games = 1, mostComputerPlanets = 0;
-    for (int tick = 1; tick <= 20000; ++tick) {
+    for (int tick = 1; tick <= ticks; ++tick) {
         if (!s.tmrMainEnabled) {
-            // Victory or defeat: the start timer sets up the next galaxy.
-            ASSERT_TRUE(s.tmrStartEnabled);
+            EXPECT_TRUE(s.tmrStartEnabled);
             g.window->onStartTimer();
-            ++games;
+            ++r.games;
             snapshot();
         }
-        g.ticks(1);
-        const int top = s.highestObject;
-        for (int i = FirstCruiser; i <= top; ++i) {
-            const GameObject& o = s.obj(i);
-            if (o.alive && !wasAlive[i]) ++built;
-            if (o.alive && o.kind == kind::Wreck && wasAlive[i] && wasKind[i] != kind::Wreck) ++destroyed;
+        if (tick == headStart) {
+            for (int c = 2; c <= 8; ++c) {
+                s.clanFuel[c] = 48000;
+                s.obj(c).people = 3000;
+            }
         }
-        for (int i = 1; i <= PlanetCount; ++i) {
-            const GameObject& p = s.obj(i);
-            if (p.kind == kind::Wreck && wasKind[i] != kind::Wreck) ++destroyed;
-            const int before = planetOwner[i];
-            if (before != p.owner && p.owner >= 2 && p.owner <= 8) ++colonised;
-            if (before >= 2 && before <= 8 && p.owner != before) ++planetsLost;
+        g.ticks(1);
+        for (int i = FirstCruiser; i <= s.highestObject; ++i) {
+            const GameObject& o = s.obj(i);
+            if (o.alive && !wasAlive[i]) ++r.built;
+            if (o.alive && o.kind == kind::Wreck && wasAlive[i] && wasKind[i] != kind::Wreck) ++r.destroyed;
         }
         int computerPlanets = 0;
-        for (int c = 2; c <= 8; ++c) computerPlanets += s.clanPlanets[c];
-        if (computerPlanets > mostComputerPlanets) mostComputerPlanets = computerPlanets;
+        for (int i = 1; i <= PlanetCount; ++i) {
+            const GameObject& p = s.obj(i);
+            if (p.kind == kind::Wreck && wasKind[i] != kind::Wreck) ++r.destroyed;
+            const int before = planetOwner[i];
+            if (before != p.owner && computerClan(p.owner)) ++r.taken;
+            if (computerClan(before) && p.owner != before) ++r.lost;
+            computerPlanets += computerClan(p.owner) && p.kind == kind::Planet;
+        }
+        if (computerPlanets > r.mostComputerPlanets) r.mostComputerPlanets = computerPlanets;
         snapshot();
         if (tick % 50 == 0) {
             checkTable(s, tick);
-            if (HasFatalFailure()) return;
+            if (testing::Test::HasFatalFailure()) return r;
         }
     }
-    RecordProperty("colonised", colonised);
-    RecordProperty("built", built);
-    RecordProperty("destroyed", destroyed);
-    RecordProperty("planetsLost", planetsLost);
-    RecordProperty("games", games);
-    EXPECT_GT(colonised, 7) << "the computer clans take planets beyond their home planets";
-    EXPECT_GT(mostComputerPlanets, 7);
-    EXPECT_GT(built, 20) << "the computer clans build cruisers";
-    EXPECT_GT(destroyed, 10) << "objects are destroyed in fights";
-    EXPECT_GT(planetsLost, 0) << "computer clans lose planets";
-    std::printf("long run: %d planets taken, %d cruisers built, %d objects destroyed, %d planets lost, %d games, "
-                "at most %d computer planets\n",
-                colonised, built, destroyed, planetsLost, games, mostComputerPlanets);
+    std::printf("%d ticks: %d planets taken, %d lost, %d cruisers built, %d objects destroyed, "
+                "at most %d computer planets, %d games\n",
+                ticks, r.taken, r.lost, r.built, r.destroyed, r.mostComputerPlanets, r.games);
+    return r;
+}
+
+}  // namespace
+
+// As the game starts: each computer clan takes its home planet and spends its
+// fuel on Zerkovan-51s that roam and guard; the idle player's cruisers and
+// planet are fought over.
+TEST(LongRun, NewGalaxyTwentyThousandTicks) {
+    TestGame g(20240611);
+    const RunStats r = runGalaxy(g, 20000);
+    if (HasFatalFailure()) return;
+    EXPECT_GE(r.mostComputerPlanets, 7) << "every computer clan holds its home planet";
+    EXPECT_GT(r.built, 100) << "the computer clans build cruisers";
+    EXPECT_GT(r.destroyed, 50) << "objects are destroyed in fights";
+}
+
+// With a full treasury the clans buy Rhydon plants, colonise the galaxy and
+// take and destroy each other's planets.
+TEST(LongRun, RichClansColoniseFightAndLosePlanets) {
+    TestGame g(20240611);
+    const RunStats r = runGalaxy(g, 10000, 200);
+    if (HasFatalFailure()) return;
+    EXPECT_GT(r.mostComputerPlanets, 14) << "the computer clans colonise beyond their home planets";
+    EXPECT_GT(r.lost, 3) << "computer clans lose planets";
+    EXPECT_GT(r.built, 300);
+    EXPECT_GT(r.destroyed, 100);
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/new_game.h"
+#include "media/help_browser.h"
 #include "persist/save_panel_view.h"
 #include "render/sprite_tables.h"
 #include "resources/art.h"
@@ -61,6 +62,13 @@ TfrmZrStart::TfrmZrStart(Services& services, int screenWidth, int screenHeight, 
     drawExplosionSheet(s.boomSheet);
     buildSpriteTables(s);
     screen_.setSize(screenWidth, screenHeight);
+    help_ = std::make_unique<HelpBrowser>(programFolder, screenWidth, screenHeight);
+}
+
+void TfrmZrStart::answerHelpRequest() {
+    if (!state_->helpOpenRequested) return;
+    help_->answerRequest(*state_);
+    frameDirty_ = true;
 }
 
 TfrmZrStart::~TfrmZrStart() = default;
@@ -97,6 +105,11 @@ void TfrmZrStart::FormDestroy() { state_->cursorSlot = 0; }
 // wheel on it are its own; everything else goes to the paint box's handlers.
 void TfrmZrStart::mouseDown(MouseButton b, ShiftState sh, int x, int y, bool doubleClick) {
     GameState& s = *state_;
+    if (s.helpVisible) {
+        help_->mouseDown(b == MouseButton::Left, x, y);
+        frameDirty_ = true;
+        return;
+    }
     if (savePanelContains(s, x, y)) {
         if (b == MouseButton::Left) {
             // Two presses on one spot with no timer event between them make a double click.
@@ -115,6 +128,11 @@ void TfrmZrStart::mouseDown(MouseButton b, ShiftState sh, int x, int y, bool dou
 
 void TfrmZrStart::mouseMove(ShiftState sh, int x, int y) {
     GameState& s = *state_;
+    if (s.helpVisible) {
+        help_->mouseMove(x, y);
+        frameDirty_ = true;
+        return;
+    }
     if (savePanelContains(s, x, y)) {
         savePanelMouseMove(s, x, y);
         return;
@@ -124,17 +142,28 @@ void TfrmZrStart::mouseMove(ShiftState sh, int x, int y) {
 }
 
 void TfrmZrStart::mouseUp(MouseButton b, ShiftState sh, int x, int y) {
+    if (state_->helpVisible) {
+        help_->mouseUp(*state_, b == MouseButton::Left, x, y);
+        frameDirty_ = true;
+        return;
+    }
     if (panelHadPress_ && b == MouseButton::Left) {
         panelHadPress_ = false;
         return;
     }
     DrawBoxMouseUp(*state_, b, sh, x, y);
+    answerHelpRequest();
 }
 
 // delta: 120 per notch of the wheel, positive away from the user.
 void TfrmZrStart::mouseWheel(int delta) {
     GameState& s = *state_;
     const int notches = delta / 120 != 0 ? delta / 120 : (delta > 0 ? 1 : delta < 0 ? -1 : 0);
+    if (s.helpVisible) {
+        help_->mouseWheel(notches);
+        frameDirty_ = true;
+        return;
+    }
     if (s.savePanel.visible) savePanelWheel(s, notches);
 }
 
@@ -142,20 +171,36 @@ void TfrmZrStart::mouseWheel(int delta) {
 // game's own keys (Enter, Esc, the F-keys) go on to FormKeyDown.
 void TfrmZrStart::keyDown(int key, ShiftState sh) {
     GameState& s = *state_;
+    if (s.helpVisible) {
+        help_->keyDown(key);
+        frameDirty_ = true;
+        return;
+    }
     if (s.savePanel.visible && s.savePanelFocus && !sh.ctrl && savePanelEditKey(s, key)) return;
     FormKeyDown(s, key, sh);
+    answerHelpRequest();
 }
 
-void TfrmZrStart::keyUp(int key, ShiftState sh) { FormKeyUp(*state_, key, sh); }
+void TfrmZrStart::keyUp(int key, ShiftState sh) {
+    if (state_->helpVisible) return;  // the help area took the key
+    FormKeyUp(*state_, key, sh);
+}
 
 void TfrmZrStart::textInput(const std::string& text) {
     GameState& s = *state_;
-    if (s.savePanel.visible && s.savePanelFocus) savePanelText(s, text);
+    if (!s.helpVisible && s.savePanel.visible && s.savePanelFocus) savePanelText(s, text);
 }
 
 const platform::Bitmap& TfrmZrStart::composeFrame() {
     frameDirty_ = false;
     if (inTitle_ && title_.introBitmap.width() > 0) return title_.introBitmap;
+    if (state_->helpVisible) {
+        // The help area covers the whole game surface.
+        answerHelpRequest();
+        frameDirty_ = false;
+        help_->draw(screen_);
+        return screen_;
+    }
     screen_.copyMode = platform::CopyMode::Copy;
     screen_.copyRect(0, 0, state_->backBuffer, 0, 0, state_->screenWidth, state_->screenHeight);
     drawSavePanel(*state_, screen_);

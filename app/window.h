@@ -21,6 +21,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class HelpBrowser;
+
 class TfrmZrStart {
 public:
     // The constructor's steps in order. programFolder ends with '/'.
@@ -60,6 +62,8 @@ public:
     bool frameDirty() const { return frameDirty_; }
 
     int mainTicks() const { return mainTicks_; }
+    // The help area's browser (shown while state().helpVisible).
+    HelpBrowser& helpBrowser() { return *help_; }
 
 private:
     std::unique_ptr<GameState> state_;
@@ -71,4 +75,7 @@ private:
     int timerEvents_ = 0;               // timer firings so far, to pair presses into double clicks
     int lastPressX_ = -1, lastPressY_ = -1, lastPressStamp_ = -1;
     bool panelHadPress_ = false;        // the left press went to the load/save panel
+    std::unique_ptr<HelpBrowser> help_; // the help area: it takes every event while shown
+    // Opens the start page once Help asked for it.
+    void answerHelpRequest();
 };

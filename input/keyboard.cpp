@@ -2,7 +2,6 @@
 // the digit keys, and the shortcuts for new game, load, save, help and pause.
 #include "input/global_commands.h"
 #include "input/handlers.h"
-#include "media/help.h"
 #include "persist/save_panel.h"
 #include "state/helpers.h"
 
@@ -82,8 +81,6 @@ void FormKeyDown(GameState& s, int key, ShiftState shift) {
         SaveGAme(s);
     } else if (key == vk::F10) {
         OpenGame(s);
-    } else if (key == vk::F1) {
-        Help(s);
     } else if (key == vk::Return) {
         if (s.savePanel.visible) LoadSave(s);
     } else if (key == vk::Escape) {

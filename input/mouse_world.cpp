@@ -1,6 +1,5 @@
-// Mouse on the world view: the selection rectangle and its three passes, the
-// right-click order to the selection, and handing presses, moves and releases
-// on to the minimap or the HUD command dispatch.
+// Mouse on the world view: the selection rectangle with its three passes, the
+// right-click order, and the hand-over to the minimap and the HUD dispatch.
 #include <cstdlib>
 #include <utility>
 

@@ -16,9 +16,11 @@
 class HtmlContainer : public litehtml::document_container {
 public:
     // helpFolder: absolute folder of the pages, with a trailing '/'.
-    explicit HtmlContainer(std::string helpFolder);
+    explicit HtmlContainer(const std::string& helpFolder);
     ~HtmlContainer();
 
+    // The help folder, absolute and normalised, with a trailing '/'.
+    const std::string& helpFolder() const { return helpFolder_; }
     // The folder against which relative addresses of the page resolve (with a
     // trailing '/'), set before a document is created.
     void setPageFolder(const std::string& folder) { pageFolder_ = folder; }

@@ -3,6 +3,7 @@
 // for 2 every tick.
 #include "sim/planet_steps.h"
 
+#include "sim/sector_index.h"
 #include "state/helpers.h"
 
 #include <cstdint>
@@ -27,22 +28,6 @@ bool sectorContested(const GameState& s, const GameObject& p) {
     return s.sectorOwner[sx][sy] == 9;
 }
 
-// The scan keeps the last object in range and stops at the first non-planet,
-// so a cruiser in range wins over any planet.
-int32_t findTarget(const GameState& s, int i) {
-    const GameObject& p = s.obj(i);
-    int32_t found = 0;
-    for (int j = 1; j <= s.highestObject && j < MaxObjects; ++j) {
-        const GameObject& o = s.obj(j);
-        if (distance(p.x, o.x) < 600 && distance(p.y, o.y) < 600 && o.owner != p.owner &&
-            o.owner != NeutralOwner && o.alive != 0 && j != i && o.kind != kind::Wreck) {
-            found = j;
-            if (o.kind != kind::Planet) break;
-        }
-    }
-    return found;
-}
-
 }  // namespace
 
 void planetGun(GameState& s, int i) {
@@ -50,7 +35,7 @@ void planetGun(GameState& s, int i) {
     // 2. Keep the target.
     if (!keepsTarget(s, p)) p.target = 0;
     // 3. Find one: only with fuel above 1, in a contested sector.
-    if (p.hasGun && s.clanFuel[p.owner] > 1 && p.target == 0 && sectorContested(s, p)) p.target = findTarget(s, i);
+    if (p.hasGun && s.clanFuel[p.owner] > 1 && p.target == 0 && sectorContested(s, p)) p.target = findGunTarget(s, i);
     // 4.
     if (!p.hasGun) p.target = 0;
     // 5. Fire; no fuel is spent per shot.

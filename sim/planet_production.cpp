@@ -3,6 +3,7 @@
 // and the finished cruiser with its first orders.
 #include "sim/planet_steps.h"
 
+#include "sim/sector_index.h"
 #include "state/helpers.h"
 
 namespace {
@@ -80,6 +81,7 @@ void finishCruiser(GameState& s, int i) {
     c.engaged = 0;
     c.x = p.x;
     c.y = p.y;
+    noteObjectPlaced(s, j);  // later guns of this pass can see it
     c.destX = p.destX;
     c.destY = p.destY;
     // Without a rally point the player's new cruiser guards its home planet.

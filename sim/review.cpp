@@ -9,6 +9,7 @@
 #include "sim/combat.h"
 #include "sim/computer.h"
 #include "sim/passes.h"
+#include "sim/sector_index.h"
 #include "state/helpers.h"
 
 namespace {
@@ -42,16 +43,9 @@ void engagement(GameState& s, int i) {
     GameObject& o = s.obj(i);
     if (o.lastAttacker != 0 || o.orderTimer >= 5) return;
     if (s.sectorOwner[sectorIndexOf(o.x)][sectorIndexOf(o.y)] != 9) return;
-    for (int j = 1; j <= s.highestObject; ++j) {
-        const GameObject& e = s.obj(j);
-        if (distance(o.x, e.x) < 400 && distance(o.y, e.y) < 400 && e.owner != o.owner && e.alive == 1 && j != i &&
-            e.kind != kind::Wreck && e.owner != NeutralOwner) {
-            o.target = j;
-            o.engaged = 1;
-            return;
-        }
-    }
-    o.engaged = 0;
+    const int32_t j = findEngagementEnemy(s, i);
+    if (j != 0) o.target = j;
+    o.engaged = j != 0 ? 1 : 0;
 }
 
 // 3. Whoever hit the object this tick becomes its target, unless the order

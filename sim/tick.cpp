@@ -7,6 +7,7 @@
 #include "render/world.h"
 #include "sim/end_of_game.h"
 #include "sim/passes.h"
+#include "sim/sector_index.h"
 #include "state/helpers.h"
 
 #include <cstdlib>
@@ -158,18 +159,26 @@ void tmrMainTimer(GameState& s) {
     s.attackerRecord.fill(0);
     // 14.
     for (int c = 1; c <= 8; ++c) s.clanPlanets[c] = 0;
-    // 15. Planet pass.
-    PlanetPass(s);
+    // 15. Planet pass. Nothing moves in it, so the gun scans can read the
+    // objects by sector (sim/sector_index).
+    {
+        SectorIndexScope bySector(s);
+        PlanetPass(s);
+    }
     // 16. Counters recounted by the cruiser pass.
     for (int c = 1; c <= 8; ++c) {
         s.clanFuelReserve[c] = 0;
         s.clanCruisers[c] = 0;
     }
-    // 17, 18. Cruiser and review passes.
+    // 17, 18. Cruiser and review passes; the review pass moves nothing either,
+    // so its engagement search reads the objects by sector too.
     CruiserPass(s);
     s.countNonPlanets = s.countPlanets = 0;
     s.countPlayerNonPlanets = s.countPlayerPlanets = 0;
-    ReviewPass(s);
+    {
+        SectorIndexScope bySector(s);
+        ReviewPass(s);
+    }
     // 19. Caps on fuel and iron.
     applyClanCaps(s);
     // 20. Selection centre, wanted music, context buttons, fog, fuel charge, HUD.

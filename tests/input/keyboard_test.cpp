@@ -97,6 +97,7 @@ TEST_F(Keyboard, ArrowsScrollUntilAnyKeyIsReleased) {
     }
     FormKeyUp(s(), vk::Shift, Shift);
     EXPECT_EQ(s().keyScroll, 0);
+    EXPECT_FALSE(s().helpVisible);
 }
 
 TEST_F(Keyboard, ShortcutsForNewAndPause) {
@@ -132,7 +133,7 @@ TEST_F(Keyboard, UnhandledKeysDoNothing) {
     s().obj(81).selected = 1;
     s().followedObject = 81;
     s().cameraX = 7000;
-    const int keys[] = {0x72, 0x78, 0x7B, 0x60, 0x69, 'A', vk::Space};  // F3, F9, F12, keypad 0 and 9
+    const int keys[] = {0x70, 0x72, 0x78, 0x7B, 0x60, 0x69, 'A', vk::Space};  // F1, F3, F9, F12, keypad 0 and 9
     for (int k : keys) FormKeyDown(s(), k, {});
     EXPECT_EQ(s().obj(81).selected, 1);
     EXPECT_EQ(s().followedObject, 81);

@@ -38,10 +38,11 @@ TEST(CruisersHeading, TableOfMoves) {
         SCOPED_TRACE(testing::Message() << "ex " << c.ex << " ey " << c.ey);
         EXPECT_EQ(o.direction, c.direction);
         EXPECT_EQ(o.headingReversed, c.reversed);
-        if (c.ex == 0) EXPECT_EQ(o.heading, static_cast<float>(M_PI / 2));
-        else if (c.ey == 0) EXPECT_EQ(o.heading, 0.0f);
-        else  // single precision: the quotient of two floats, its arc tangent stored as a float
-            EXPECT_EQ(o.heading, static_cast<float>(std::atan(static_cast<float>(c.ey) / static_cast<float>(c.ex))));
+        // Single precision: the quotient of two floats, its arc tangent stored as a float.
+        const float expected = c.ex == 0   ? static_cast<float>(M_PI / 2)
+                               : c.ey == 0 ? 0.0f
+                                           : static_cast<float>(std::atan(static_cast<float>(c.ey) / static_cast<float>(c.ex)));
+        EXPECT_EQ(o.heading, expected);
     }
 }
 

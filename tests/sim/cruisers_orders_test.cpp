@@ -75,7 +75,9 @@ TEST(CruisersOrders, EngagesTheFirstEnemyWithin400InAContestedSector) {
         SCOPED_TRACE(testing::Message() << c.offset << " " << c.orderTimer << " " << c.hit);
         ASSERT_EQ(a.s.sectorOwner[sectorIndexOf(10100)][sectorIndexOf(10100)], 9);
         EXPECT_EQ(a.o(w).engaged, c.engages ? 1 : 0);
-        if (c.engages) EXPECT_EQ(a.o(w).target, e);
+        if (c.engages) {
+            EXPECT_EQ(a.o(w).target, e);
+        }
     }
 }
 

@@ -84,9 +84,13 @@ TEST(EndOfGame, VictoryAndDefeatFromTheCounts) {
         EXPECT_EQ(got, c.end) << c.name;
         EXPECT_EQ(s.tmrMainEnabled, c.end == End::None) << c.name;
         EXPECT_EQ(s.tmrStartEnabled, c.end != End::None) << c.name;
-        if (c.end != End::None) EXPECT_EQ(s.messageTime, 600) << c.name;
+        if (c.end != End::None) {
+            EXPECT_EQ(s.messageTime, 600) << c.name;
+        }
         EXPECT_EQ(soundPlayedSince(*g.services, sounds, "Vek9.wav"), c.end == End::Victory) << c.name;
-        if (c.end == End::Victory) EXPECT_EQ(g.services->sounds.back().file, "Vek9.wav") << "victory sounds last";
+        if (c.end == End::Victory) {
+            EXPECT_EQ(g.services->sounds.back().file, "Vek9.wav") << "victory sounds last";
+        }
     }
 }
 
@@ -126,7 +130,9 @@ TEST(EndOfGame, EffectSoundsOfTheTick) {
         s.destructionRequest = c.destruction;
         playTickSounds(s);
         ASSERT_EQ(g.services->sounds.size(), c.file ? 1u : 0u);
-        if (c.file) EXPECT_EQ(g.services->sounds[0].file, c.file);
+        if (c.file) {
+            EXPECT_EQ(g.services->sounds[0].file, c.file);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
-// checkInvariants: object references, the object table's shape, the counts
-// and the focus, as the passes and the drawing index them.
+// checkInvariants: object references, the object table's shape, the counts,
+// the planet lists, the selection and the focus, as the passes and the drawing
+// index them.
 #include "tests/support/invariants.h"
 
 #include <sstream>
@@ -7,74 +8,93 @@
 namespace {
 
 bool ref(int32_t v) { return v >= 0 && v < MaxObjects; }
+bool validKind(int k) { return k == 1 || k == 2 || k == 3 || k == 5 || k == 6 || k == 7 || k == 8; }
+
+// The record's own faults ("" when it holds).
+std::string recordFault(const GameObject& o, int i) {
+    std::ostringstream err;
+    if (!ref(o.target) || !ref(o.orderTarget) || !ref(o.lastAttacker) || !(o.guardPlanet == -1 || ref(o.guardPlanet)))
+        err << "object " << i << " has a reference out of range";
+    else if (o.alive > 1 || o.selected > 1 || o.firing > 1 || o.thrusting > 1 || o.guarding > 1 || o.engaged > 1 ||
+             o.headingReversed > 1)
+        err << "object " << i << " has a flag other than 0/1";
+    if (!err.str().empty() || !o.alive) return err.str();
+    const bool planetSlot = i <= PlanetCount;
+    const int k = o.kind;
+    if (!validKind(k) || (planetSlot && k != kind::Planet && k != kind::Wreck) || (!planetSlot && k == kind::Planet))
+        err << "object " << i << " has kind " << k;
+    else if (o.owner < 1 || o.owner > NeutralOwner || (!planetSlot && o.owner == NeutralOwner && k != kind::Wreck))
+        err << "object " << i << " has owner " << o.owner;
+    else if (o.x < 0 || o.x > 65535 || o.y < 0 || o.y > 65535)
+        err << "object " << i << " lies outside the galaxy at " << o.x << "," << o.y;
+    else if (!planetSlot && k != kind::Wreck && (o.direction < 1 || o.direction > 16))
+        err << "object " << i << " has direction " << o.direction;
+    else if (k == kind::Planet && (o.factoryLevel < 0 || o.factoryLevel > 3 || o.mineLevel < 0 || o.mineLevel > 5))
+        err << "planet " << i << " has factory " << o.factoryLevel << ", mines " << o.mineLevel;
+    return err.str();
+}
 
 }  // namespace
 
-std::string checkInvariants(const GameState& s, bool afterTick) {
+std::string checkInvariants(const GameState& s, bool afterTick, bool ownTable) {
     std::ostringstream err;
-    if (s.highestObject < 0 || s.highestObject > (afterTick ? HighestObjectCap + 1 : MaxObjects - 1))
+    if (s.highestObject < 0 || s.highestObject > (afterTick ? HighestObjectCap : MaxObjects - 1))
         err << "highestObject " << s.highestObject << " out of range";
     else if (!ref(s.followedObject))
         err << "followedObject " << s.followedObject;
     else if (!ref(s.focusObject))
         err << "focusObject " << s.focusObject;
-    else if (s.focusObject != 0 && (s.obj(s.focusObject).alive == 0))
+    else if (s.focusObject != 0 && s.obj(s.focusObject).alive == 0)
         err << "focusObject " << s.focusObject << " is not alive";
     if (!err.str().empty()) return err.str();
-    int cruisers[9] = {}, planets[9] = {};
+
+    int cruisers[9] = {}, selected = 0, firstSelected = 0;
     for (int i = 1; i < MaxObjects; ++i) {
         const GameObject& o = s.obj(i);
-        if (!ref(o.target) || !ref(o.orderTarget) || !ref(o.lastAttacker) ||
-            !(o.guardPlanet == -1 || ref(o.guardPlanet))) {
-            err << "object " << i << " has a reference out of range";
-            break;
-        }
-        if (o.alive > 1 || o.selected > 1 || o.firing > 1 || o.thrusting > 1 || o.guarding > 1 || o.engaged > 1 ||
-            o.headingReversed > 1) {
-            err << "object " << i << " has a flag other than 0/1";
-            break;
-        }
+        if (std::string f = recordFault(o, i); !f.empty()) return f;
         if (!o.alive) continue;
         // Index 9000 may stay alive above the cap of 8999; every loop ignores it.
-        if (afterTick && i > s.highestObject && !(i == HighestObjectCap + 1 && s.highestObject == HighestObjectCap)) {
-            err << "object " << i << " alive above highestObject " << s.highestObject;
-            break;
-        }
-        const bool planetSlot = i <= PlanetCount;
-        const int k = o.kind;
-        const bool validKind = k == 1 || k == 2 || k == 3 || k == 5 || k == 6 || k == 7 || k == 8;
-        if (!validKind || (planetSlot && k != 1 && k != 8) || (!planetSlot && k == 1)) {
-            err << "object " << i << " has kind " << k;
-            break;
-        }
-        if (o.owner < 1 || o.owner > 9 || (!planetSlot && o.owner == 9 && k != 8)) {
-            err << "object " << i << " has owner " << o.owner;
-            break;
-        }
-        if (o.x < 0 || o.x > 65535 || o.y < 0 || o.y > 65535) {
-            err << "object " << i << " lies outside the galaxy at " << o.x << "," << o.y;
-            break;
-        }
-        if (!planetSlot && k != 8 && (o.direction < 1 || o.direction > 16)) {
-            err << "object " << i << " has direction " << o.direction;
-            break;
-        }
-        if (k == 8 || i > s.highestObject) continue;
-        if (o.owner >= 1 && o.owner <= 8) {
-            if (planetSlot) ++planets[o.owner];
-            else ++cruisers[o.owner];
+        const bool aboveCap = i == HighestObjectCap + 1 && s.highestObject == HighestObjectCap;
+        if (ownTable && afterTick && i > s.highestObject && !aboveCap)
+            return "object " + std::to_string(i) + " alive above highestObject " + std::to_string(s.highestObject);
+        if (i > s.highestObject || o.kind == kind::Wreck) continue;
+        if (i > PlanetCount) ++cruisers[o.owner];
+        if (o.selected) {
+            ++selected;
+            if (firstSelected == 0) firstSelected = i;
         }
     }
-    if (!err.str().empty()) return err.str();
-    if (afterTick) {
-        for (int c = 1; c <= 8; ++c) {
-            // The counts were made during the tick: objects freed by later steps
-            // of the same tick may still be counted, never the other way round.
-            if (s.clanPlanets[c] < 0 || s.clanPlanets[c] > PlanetCount) err << "clanPlanets[" << c << "]";
-            if (s.clanCruisers[c] < cruisers[c])
-                err << "clan " << c << " counted " << s.clanCruisers[c] << " cruisers but has " << cruisers[c];
+    if (!afterTick) return {};
+
+    int listed = 0;
+    for (int c = 1; c <= 8; ++c) {
+        // The cruisers are counted in the cruiser pass: a colonizer counted
+        // there may be used up later in the tick, never the other way round.
+        if (s.clanCruisers[c] < cruisers[c])
+            return "clan " + std::to_string(c) + " counted " + std::to_string(s.clanCruisers[c]) +
+                   " cruisers but has " + std::to_string(cruisers[c]);
+        // The planets are listed in the planet pass, in index order. A listed
+        // planet is still the clan's, or was freed and came back neutral; a
+        // neutral one colonised later in the tick is not listed yet.
+        if (s.clanPlanets[c] < 0 || s.clanPlanets[c] > PlanetCount)
+            return "clanPlanets[" + std::to_string(c) + "] is " + std::to_string(s.clanPlanets[c]);
+        listed += s.clanPlanets[c];
+        int32_t last = 0;
+        for (int k = 0; k < s.clanPlanets[c]; ++k) {
+            const int32_t p = s.clanPlanetList[c][static_cast<size_t>(k)];
+            const int32_t owner = p > last && p <= PlanetCount ? s.obj(p).owner : 0;
+            if (owner != c && owner != NeutralOwner)
+                return "clan " + std::to_string(c) + " planet list entry " + std::to_string(k) + " is " +
+                       std::to_string(p);
+            last = p;
         }
-        (void)planets;
     }
+    if (listed > PlanetCount) return "the clans list " + std::to_string(listed) + " planets";
+    // The selection aggregates are made in the review pass, after which nothing
+    // is freed or selected.
+    if (s.selectedCount != selected)
+        err << "selectedCount " << s.selectedCount << " but " << selected << " selected";
+    else if (s.focusObject != firstSelected)
+        err << "focusObject " << s.focusObject << " but the first selected is " << firstSelected;
     return err.str();
 }

@@ -1,0 +1,107 @@
+// The benchmark program: registers every group, runs them, writes the
+// situations as saved games beside it and prints each figure with its ratio
+// to the floor of the same screen size, measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "bench/bench_support.h"
+
+namespace {
+
+std::map<std::string, std::pair<int, int>>& sizes() {
+    static std::map<std::string, std::pair<int, int>> m;
+    return m;
+}
+
+std::string floorName(int w, int h) { return "floor/" + std::to_string(w) + "x" + std::to_string(h); }
+
+// Keeps the median (or the only run) of every benchmark, in microseconds.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (!median && r.run_type == Run::RT_Aggregate) continue;
+            const std::string name = r.run_name.function_name;
+            if (median || !medians.count(name)) {
+                const double us = r.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
+                                  benchmark::GetTimeUnitMultiplier(r.time_unit);
+                medians[name] = us;
+                if (!order.count(name)) {
+                    order.insert(name);
+                    names.push_back(name);
+                }
+            }
+        }
+    }
+    std::map<std::string, double> medians;
+    std::set<std::string> order;
+    std::vector<std::string> names;
+};
+
+void writeSituationFiles() {
+    for (const Situation& sit : situations()) {
+        std::ofstream out(sit.name + ".gma", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(sit.bytes.data()), static_cast<std::streamsize>(sit.bytes.size()));
+    }
+}
+
+}  // namespace
+
+const std::string& programFolder() {
+    static const std::string folder = [] {
+        char buf[4096];
+        const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+        std::string p = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string("./x");
+        return p.substr(0, p.rfind('/') + 1);
+    }();
+    return folder;
+}
+
+const std::vector<Situation>& situations() {
+    static const std::vector<Situation> all = buildSituations(programFolder());
+    return all;
+}
+
+void noteScreenSize(const std::string& benchmarkName, int width, int height) {
+    sizes()[benchmarkName] = {width, height};
+}
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    registerFrameBenchmarks();
+    registerScanBenchmarks();
+    registerSaveBenchmarks();
+    writeSituationFiles();
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\n%-44s %12s %8s\n", "figure (median)", "time (ms)", "x floor");
+    for (const std::string& name : reporter.names) {
+        const double us = reporter.medians[name];
+        const auto it = sizes().find(name);
+        double ratio = 0;
+        if (it != sizes().end()) {
+            const auto f = reporter.medians.find(floorName(it->second.first, it->second.second));
+            if (f != reporter.medians.end() && f->second > 0) ratio = us / f->second;
+        }
+        if (ratio > 0) std::printf("%-44s %12.3f %8.2f\n", name.c_str(), us / 1000.0, ratio);
+        else std::printf("%-44s %12.3f %8s\n", name.c_str(), us / 1000.0, "-");
+    }
+    const auto lit = reporter.medians.find("scans/crowded/literal");
+    const auto idx = reporter.medians.find("scans/crowded/indexed");
+    if (lit != reporter.medians.end() && idx != reporter.medians.end() && idx->second > 0)
+        std::printf("\nindexed scans are %.1f x faster than the literal ones\n", lit->second / idx->second);
+    std::printf("\nThe situations were written beside the run as *.gma (load them in the game).\n");
+    return 0;
+}

@@ -1,4 +1,0 @@
-// Placeholder help command until the help browser lands.
-#include "media/help.h"
-
-void Help(GameState&) {}

@@ -201,6 +201,8 @@ const platform::Bitmap& TfrmZrStart::composeFrame() {
         help_->draw(screen_);
         return screen_;
     }
+    // With no panel over it the frame is the back buffer itself: no copy.
+    if (!state_->savePanel.visible) return state_->backBuffer;
     screen_.copyMode = platform::CopyMode::Copy;
     screen_.copyRect(0, 0, state_->backBuffer, 0, 0, state_->screenWidth, state_->screenHeight);
     drawSavePanel(*state_, screen_);

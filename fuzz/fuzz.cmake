@@ -12,12 +12,14 @@ set(VEK_FUZZ_FLAGS -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanit
 foreach(t vekorath_core vekorath_headless_platform)
   target_compile_options(${t} PRIVATE ${VEK_FUZZ_FLAGS})
 endforeach()
-# The drawing code compares pixels by the million: comparison tracing there
-# only slows every run down and tells the fuzzer nothing about the input.
-file(GLOB VEK_FUZZ_DRAWING CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/render/*.cpp ${CMAKE_SOURCE_DIR}/platform/*.cpp ${CMAKE_SOURCE_DIR}/resources/*.cpp
-  ${CMAKE_SOURCE_DIR}/media/*.cpp ${CMAKE_SOURCE_DIR}/app/title.cpp)
-set_source_files_properties(${VEK_FUZZ_DRAWING} PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
+# Comparison tracing guides the fuzzer through the checks of the file and
+# the events; in the tick, the drawing and the checker, which compare values
+# by the million each run, it only slows every run down.
+file(GLOB VEK_FUZZ_NO_CMP CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/sim/*.cpp ${CMAKE_SOURCE_DIR}/render/*.cpp ${CMAKE_SOURCE_DIR}/platform/*.cpp
+  ${CMAKE_SOURCE_DIR}/resources/*.cpp ${CMAKE_SOURCE_DIR}/media/*.cpp ${CMAKE_SOURCE_DIR}/state/*.cpp
+  ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/tests/support/invariants.cpp)
+set_source_files_properties(${VEK_FUZZ_NO_CMP} PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
 # Everything that links the instrumented core needs the sanitizer runtimes.
 target_link_options(vekorath_core INTERFACE -fsanitize=address,undefined)
 

@@ -215,7 +215,8 @@ void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* t
     const int width = platform::measureTextWidth(spec, t) + f->boldExtra;
     const int height = f->metrics.height;
     const int slant = f->italic ? height / 4 : 0;
-    const int x = pos.x, y = pos.y;
+    // Centred in the box: a word's box is its font's height, a list number's the line's.
+    const int x = pos.x, y = pos.y + (pos.height - height) / 2;
     if (x >= c.x2 || y >= c.y2 || x + width + slant <= c.x1 || y + height <= c.y1) return;
     if (slant == 0 && x >= c.x1 && y >= c.y1 && x + width <= c.x2 && y + height <= c.y2) {
         for (int k = 0; k <= f->boldExtra; ++k) platform::drawText(*dst, x + k, y, spec, t);

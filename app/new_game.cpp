@@ -62,6 +62,7 @@ void Start(GameState& s) {
         s.clanIron[c] = 0;
     }
     for (int c = 1; c <= 8; ++c) s.clanFuelReserve[c] = 400;
+    s.attackerRecord.fill(0);  // it names objects of the galaxy that ended
     // 6. Boxes.
     for (auto& b : s.boxes) {
         b.x = random(s, 60000) + 1000;

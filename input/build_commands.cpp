@@ -41,9 +41,10 @@ void cruiserCommand(GameState& s, const CruiserRow& row) {
     const int p = commandPlanet(s);
     if (p == 0) return;
     GameObject& planet = s.obj(p);
+    // Iron and people are tested only where the row names them (stocks may be negative).
     const bool enoughFuel = s.clanFuel[PlayerClan] >= row.fuel;
-    const bool enoughIron = s.clanIron[PlayerClan] >= row.iron;
-    const bool enoughPeople = planet.people >= row.peopleNeeded;
+    const bool enoughIron = row.iron == 0 || s.clanIron[PlayerClan] >= row.iron;
+    const bool enoughPeople = row.peopleNeeded == 0 || planet.people >= row.peopleNeeded;
     const bool belowLimit = s.clanCruisers[PlayerClan] < CruiserLimit;
 
     if (enoughFuel && enoughIron && enoughPeople && planet.buildKind == 0 && belowLimit) {
@@ -68,9 +69,9 @@ void cruiserCommand(GameState& s, const CruiserRow& row) {
         planet.people = wrapAdd(planet.people, paid->peopleTaken);
         return;
     }
-    if (row.peopleNeeded > 0 && !enoughPeople) return postRefusal(s, row.peopleRefusal);
+    if (!enoughPeople) return postRefusal(s, row.peopleRefusal);
     if (!belowLimit) return postRefusal(s, TooManyCruisers);
-    if (row.iron > 0 && !enoughIron) return postRefusal(s, "Not enough iron");
+    if (!enoughIron) return postRefusal(s, "Not enough iron");
     if (!enoughFuel) return postRefusal(s, "Not enough fuel");
 }
 
@@ -87,7 +88,7 @@ void buildingCommand(GameState& s, const BuildingRow& row) {
     if (p == 0) return;
     GameObject& planet = s.obj(p);
     const bool enoughFuel = s.clanFuel[PlayerClan] >= row.fuel;
-    const bool enoughIron = s.clanIron[PlayerClan] >= row.iron;
+    const bool enoughIron = row.iron == 0 || s.clanIron[PlayerClan] >= row.iron;
     const bool enoughPeople = row.peopleAbove < 0 || planet.people > row.peopleAbove;
     if (enoughFuel && enoughIron && enoughPeople) {
         row.effect(planet);

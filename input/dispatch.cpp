@@ -23,10 +23,9 @@ void dispatchHoveredCommand(GameState& s, ShiftState shift) {
     if (hovered < 0) return;
     if (hovered < 100) {
         if (hovered >= static_cast<int>(s.hudButtons.size())) return;
-        const int code = s.hudButtons[hovered].command;
-        if (code == 0) return;  // a hidden button does nothing
+        // Every screen button clicks; a hidden one (code 0) then does nothing.
         playSound(s, "Vek10.wav");
-        runCommand(s, code, shift);
+        runCommand(s, s.hudButtons[static_cast<size_t>(hovered)].command, shift);
         return;
     }
     runCommand(s, hovered, shift);

@@ -1,5 +1,5 @@
 // Keyboard: arrow scrolling, camera bookmarks on F4..F8, selection groups on
-// the digit keys, and the shortcuts for new game, load, save, help and pause.
+// the digit keys, and the shortcuts for new game, load, save and pause.
 #include "input/global_commands.h"
 #include "input/handlers.h"
 #include "persist/save_panel.h"

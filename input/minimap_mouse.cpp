@@ -22,8 +22,10 @@ void orderSelection(GameState& s, int32_t wx, int32_t wy) {
         if (o.kind == kind::Planet) {
             o.destX = wx;
             o.destY = wy;
-            if (s.selectedCount == 1) s.messageText = "Cruisers destination point determined";
-            s.messageTime = 600;
+            if (s.selectedCount == 1)
+                postMessage(s, "Cruisers destination point determined");
+            else
+                s.messageTime = 600;
             continue;
         }
         o.target = 0;

@@ -24,8 +24,9 @@ bool inMinimap(const GameState& s, int x, int y) {
            y <= s.screenHeight - 49;
 }
 
-int minimapX(const GameState& s, int x) { return x - s.screenWidth + 137; }
-int minimapY(const GameState& s, int y) { return y - s.screenHeight + 177; }
+// Moves during a minimap drag may come from anywhere, so the offsets wrap.
+int minimapX(const GameState& s, int x) { return wrapAdd(wrapSub(x, s.screenWidth), 137); }
+int minimapY(const GameState& s, int y) { return wrapAdd(wrapSub(y, s.screenHeight), 177); }
 
 // Explored fog cell under a world point; points off the grid count as unexplored.
 bool explored(const GameState& s, int32_t x, int32_t y) {
@@ -89,8 +90,11 @@ void giveOrder(GameState& s, int x, int y) {
                 o.destX = o.x;
                 o.destY = o.y;
             }
-            if (s.selectedCount == 1) s.messageText = "Cruisers destination point determined";
-            s.messageTime = 600;
+            // With several selected only the old message regains its brightness.
+            if (s.selectedCount == 1)
+                postMessage(s, "Cruisers destination point determined");
+            else
+                s.messageTime = 600;
             continue;
         }
         o.guarding = 0;

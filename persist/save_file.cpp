@@ -55,6 +55,7 @@ void commit(GameState& s, const uint8_t* b) {
         s.clanFuel[c] = getI32(b + Clans + 8 * (c - 1));
         s.clanIron[c] = getI32(b + Clans + 8 * (c - 1) + 4);
     }
+    s.attackerRecord.fill(0);  // it names objects of the game that was running
     for (int a = 0; a < 1024; ++a)
         for (int c = 0; c < 1024; ++c) s.fog[a][c] = b[Fog + 1024 * a + c];
 }

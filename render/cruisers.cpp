@@ -22,10 +22,11 @@ platform::Colour ownerColour(const GameState& s, int32_t owner) {
 
 int64_t distance(int32_t a, int32_t b) { return std::llabs(static_cast<int64_t>(a) - b); }
 
-// A line from (x1, y1) to (x2, y2), both ends shifted by (dx, dy).
+// A line from (x1, y1) to (x2, y2), both ends shifted by (dx, dy). A laser's
+// ends may lie anywhere in the 32-bit range, so the shift wraps.
 void shiftedLine(platform::Bitmap& b, int x1, int y1, int x2, int y2, int dx, int dy) {
-    b.moveTo(x1 + dx, y1 + dy);
-    b.lineTo(x2 + dx, y2 + dy);
+    b.moveTo(wrapAdd(x1, dx), wrapAdd(y1, dy));
+    b.lineTo(wrapAdd(x2, dx), wrapAdd(y2, dy));
 }
 
 void markColour(GameState& s, int i, const GameObject& o) {
@@ -111,17 +112,21 @@ void forceFieldBar(GameState& s, const GameObject& o, int sx, int sy) {
     const int left = clanPlanet ? sx - 89 : sx - 19;
     const int top = clanPlanet ? sy + 101 : sy + 20;
     const int length = barLength(o, clanPlanet ? 180 : 40);
-    if (length > 0) b.fillRect(left, top, left + length, top + 2);
+    // A loaded force field far above its maximum can give any length: the
+    // right edge is summed wide and kept in range (the bitmap clips it).
+    const int64_t right = static_cast<int64_t>(left) + length;
+    if (length > 0) b.fillRect(left, top, right > INT32_MAX ? INT32_MAX : static_cast<int>(right), top + 2);
     b.penColour = Lime;
     b.brushStyle = platform::BrushStyle::Clear;
     if (clanPlanet) b.rectangle(sx - 90, sy + 100, sx + 91, sy + 104);
     else b.rectangle(sx - 20, sy + 19, sx + 21, sy + 23);
 }
 
-// Explored cell of a world point; points off the fog table count as unexplored.
+// Explored cell [x/64][y/64] of a world point (the division truncates, so
+// -63..-1 lie in cell 0); cells off the fog table count as unexplored.
 bool explored(const GameState& s, int32_t x, int32_t y) {
     const int32_t cx = x / 64, cy = y / 64;
-    if (x < 0 || y < 0 || cx > 1023 || cy > 1023) return false;
+    if (cx < 0 || cy < 0 || cx > 1023 || cy > 1023) return false;
     return s.fog[cx][cy] == 0;
 }
 

@@ -21,6 +21,8 @@ void drawMinimapMarker(GameState& s) {
 
 void drawMinimapCopy(GameState& s) {
     const int W = s.screenWidth, H = s.screenHeight;
+    // A plain copy whatever mode the steps before left: after a hovered button
+    // that would be AND, which would black the minimap out.
     s.backBuffer.copyMode = platform::CopyMode::Copy;
     s.backBuffer.copyRect(W - 137, H - 177, s.minimapBitmap, 0, 0, 128, 128);
 }

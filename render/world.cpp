@@ -2,6 +2,8 @@
 // (phase 11) and the planets with their gun beams (phase 15).
 #include "render/world.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "state/helpers.h"
@@ -36,6 +38,13 @@ bool inDrawnArea(const GameState& s, int32_t x, int32_t y) {
     return s.cameraX - drawnMargin < x && x < s.viewRight && s.cameraY - drawnMargin < y && y < s.viewBottom;
 }
 
+// Screen coordinate of a world coordinate, taken wide and kept within reach of
+// the screen: a planet record revived from a foreign file may lie anywhere.
+int screenCoordinate(int32_t v, int32_t camera) {
+    constexpr int64_t reach = int64_t{1} << 24;
+    return static_cast<int>(std::clamp<int64_t>(int64_t{v} - camera, -reach, reach));
+}
+
 }  // namespace
 
 void drawStarfield(GameState& s) {
@@ -59,9 +68,10 @@ void drawPlanet(GameState& s, int i) {
     const GameObject& t = s.obj(target);
     if (!inDrawnArea(s, p.x, p.y) && !inDrawnArea(s, t.x, t.y)) return;
 
-    const int sx = p.x - s.cameraX, sy = p.y - s.cameraY;
+    const int sx = screenCoordinate(p.x, s.cameraX), sy = screenCoordinate(p.y, s.cameraY);
     draw(s.planetSprite, s.backBuffer, sx, sy);
-    if (std::abs(p.x - s.mouseWorldX) < 100 && std::abs(p.y - s.mouseWorldY) < 100) s.seenPlanet = 1;
+    if (std::llabs(int64_t{p.x} - s.mouseWorldX) < 100 && std::llabs(int64_t{p.y} - s.mouseWorldY) < 100)
+        s.seenPlanet = 1;
 
     if (target == 0 || p.owner < 1 || p.owner > 8) return;
     // The gun beam: three pixels wide, flickering orange to yellow-red.
@@ -70,7 +80,7 @@ void drawPlanet(GameState& s, int i) {
     platform::Bitmap& bb = s.backBuffer;
     bb.penColour = platform::rgb(r, g, 0);
     bb.penStyle = platform::PenStyle::Solid;
-    const int tx = t.x - s.cameraX, ty = t.y - s.cameraY;
+    const int tx = screenCoordinate(t.x, s.cameraX), ty = screenCoordinate(t.y, s.cameraY);
     constexpr int shifts[5][2] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}, {0, 0}};
     for (const auto& d : shifts) {
         bb.moveTo(sx + d[0], sy + d[1]);

@@ -53,7 +53,11 @@ void manoeuvre(GameState& s, int i) {
         }
     } else if (brake < dx || brake < dy) {
         if (o.speed < o.maxSpeed) o.speed += 1;
-        if (o.owner == PlayerClan && o.speed > o.speedLimit) o.speed = o.speedLimit;
+        // The group cap never makes a speed negative: a group whose slowest
+        // member has a top speed below 0 (boxes lower it without a bound)
+        // stays still like that member, rather than flying backwards away
+        // from its destination and burning negative fuel.
+        if (o.owner == PlayerClan && o.speed > o.speedLimit) o.speed = o.speedLimit > 0 ? o.speedLimit : 0;
         o.firing = 0;
         o.thrusting = 1;
     } else if (o.kind == kind::Cloyster) {

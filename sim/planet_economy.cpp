@@ -9,9 +9,6 @@
 
 namespace {
 
-// A 64-bit value brought back into the game's 32-bit range by wrapping.
-int32_t wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
-
 // Truncation toward zero, held inside the 32-bit range.
 int32_t truncToInt(long double v) {
     if (!(v > -2147483648.0L)) return INT32_MIN;
@@ -43,7 +40,7 @@ void planetGrowth(GameState& s, int i) {
     if (s.tickCounter % 300 != 150 || p.people >= 990000) return;
     const int32_t g = random(s, p.fertility / 5) + 101;
     const int32_t extra = random(s, 10);
-    p.people = wrap32(extra + static_cast<int64_t>(p.people) * g / 100);
+    p.people = wrapAdd(extra, wrapMul(p.people, g) / 100);
 }
 
 void planetIncome(GameState& s, int i) {

@@ -79,6 +79,11 @@ void finishCruiser(GameState& s, int i) {
     c.orderTarget = 0;
     c.guarding = 0;
     c.engaged = 0;
+    // The cruiser starts at rest and in no selection group: a reused slot
+    // would otherwise keep its dead occupant's speed, order timer and groups.
+    c.speed = 0;
+    c.orderTimer = 0;
+    for (auto& group : s.groupMembers) group[j] = 0;
     c.x = p.x;
     c.y = p.y;
     noteObjectPlaced(s, j);  // later guns of this pass can see it
@@ -139,6 +144,13 @@ void startConstruction(GameState& s, int i) {
 void planetConstruction(GameState& s, int i) {
     GameObject& p = s.obj(i);
     if (p.buildKind == 0) return;
+    // Only a cruiser kind can be built. A saved game may hold any other code on
+    // a planet's wreck or free slot, which still run this step: it is dropped.
+    if (!isCruiserKind(p.buildKind)) {
+        p.buildKind = 0;
+        p.buildProgress = 0;
+        return;
+    }
     if (p.buildProgress < p.buildTotal) {
         static constexpr int32_t factoryBonus[4] = {0, 1, 2, 4};
         const int32_t level = p.factoryLevel;

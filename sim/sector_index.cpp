@@ -19,6 +19,7 @@ struct SectorIndex {
     const GameState* armedFor = nullptr;                 // the state the index describes, or none
     std::array<int32_t, CellCount + 1> cellStart{};      // entries of cell c: [cellStart[c], cellStart[c + 1])
     std::array<int16_t, MaxObjects> entries{};           // object indices, by cell, in index order per cell
+    std::array<int32_t, MaxObjects> entryX{}, entryY{};  // their positions at the sort, to skip far ones cheaply
     std::array<int16_t, MaxObjects> cellOfObject{};      // scratch of the sort: each object's cell, -1 = not filed
     std::array<int32_t, CellCount + 1> cursor{};         // scratch of the sort: next free entry per cell
     std::array<int16_t, MaxObjects> placed{};            // objects that came alive after the sort
@@ -54,9 +55,10 @@ bool gunMatch(const GameObject& p, const GameObject& o, int i, int j) {
 
 bool indexUsable(const GameState& s) { return !useLiteralScans && theIndex.armedFor == &s; }
 
-// Calls visit(j) for the candidates of every cell that the square of
-// half-width reach - 1 around (x, y) touches, each cell in index order; visit
-// returns false to stop that cell. Then for the objects placed since the sort.
+// Calls visit(j) for the candidates within reach - 1 of (x, y) on both axes
+// (by the positions at the sort, which nothing has changed since) of every
+// cell that square touches, each cell in index order; visit returns false to
+// stop that cell. Then for every object placed since the sort.
 template <typename Visit>
 void visitCandidates(int32_t x, int32_t y, int32_t reach, Visit visit) {
     const SectorIndex& ix = theIndex;
@@ -65,8 +67,10 @@ void visitCandidates(int32_t x, int32_t y, int32_t reach, Visit visit) {
     for (int cx = x0; cx <= x1; ++cx) {
         for (int cy = y0; cy <= y1; ++cy) {
             const int c = cx * GridSide + cy;
-            for (int32_t e = ix.cellStart[c]; e < ix.cellStart[c + 1]; ++e)
+            for (int32_t e = ix.cellStart[c]; e < ix.cellStart[c + 1]; ++e) {
+                if (distance(x, ix.entryX[e]) >= reach || distance(y, ix.entryY[e]) >= reach) continue;
                 if (!visit(static_cast<int32_t>(ix.entries[e]))) break;
+            }
         }
     }
     for (int32_t k = 0; k < ix.placedCount; ++k) visit(static_cast<int32_t>(ix.placed[k]));
@@ -91,7 +95,11 @@ void rebuildSectorIndex(const GameState& s) {
     ix.cursor = ix.cellStart;
     for (int32_t j = 1; j <= last; ++j) {
         const int c = ix.cellOfObject[j];
-        if (c >= 0) ix.entries[ix.cursor[c]++] = static_cast<int16_t>(j);
+        if (c < 0) continue;
+        const int32_t e = ix.cursor[c]++;
+        ix.entries[e] = static_cast<int16_t>(j);
+        ix.entryX[e] = s.obj(j).x;
+        ix.entryY[e] = s.obj(j).y;
     }
     ix.placedCount = 0;
     ix.armedFor = &s;

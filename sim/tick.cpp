@@ -55,7 +55,7 @@ void boxBookkeeping(GameState& s) {
     for (int k = 0; k < 100; ++k) {
         const int32_t bx = s.boxes[k].x, by = s.boxes[k].y;
         drawBox(s, k);
-        if (std::abs(bx - s.mouseWorldX) < 14 && std::abs(by - s.mouseWorldY) < 14) s.seenBox = 1;
+        if (std::llabs(int64_t(bx) - s.mouseWorldX) < 14 && std::llabs(int64_t(by) - s.mouseWorldY) < 14) s.seenBox = 1;
         s.boxSectors[sectorIndex(bx - 200)][sectorIndex(by - 200)] = 1;
         s.boxSectors[sectorIndex(bx + 200)][sectorIndex(by - 200)] = 1;
         s.boxSectors[sectorIndex(bx - 200)][sectorIndex(by + 200)] = 1;
@@ -88,27 +88,29 @@ void advanceCalendar(GameState& s) {
 void moveCamera(GameState& s) {
     if (s.followedObject > 0) {
         const GameObject& f = s.obj(s.followedObject);
-        s.cameraX = f.x - s.screenWidth / 2;
-        s.cameraY = f.y - s.screenHeight / 2;
+        s.cameraX = wrapSub(f.x, s.screenWidth / 2);
+        s.cameraY = wrapSub(f.y, s.screenHeight / 2);
     }
+    // The camera may come from anywhere (minimap, bookmarks): the moves wrap
+    // and the limits below bring it back.
     bool scrolled = false;
     if (s.mouseX == 0 || s.keyScroll == 1) {
-        s.cameraX -= 20;
+        s.cameraX = wrapSub(s.cameraX, 20);
         s.cursorSlot = 1;
         scrolled = true;
     }
     if (s.mouseY == 0 || s.keyScroll == 2) {
-        s.cameraY -= 20;
+        s.cameraY = wrapSub(s.cameraY, 20);
         s.cursorSlot = 2;
         scrolled = true;
     }
     if (s.mouseX == s.screenWidth - 1 || s.keyScroll == 3) {
-        s.cameraX += 20;
+        s.cameraX = wrapAdd(s.cameraX, 20);
         s.cursorSlot = 3;
         scrolled = true;
     }
     if (s.mouseY == s.screenHeight - 1 || s.keyScroll == 4) {
-        s.cameraY += 20;
+        s.cameraY = wrapAdd(s.cameraY, 20);
         s.cursorSlot = 4;
         scrolled = true;
     }
@@ -124,8 +126,9 @@ void tmrMainTimer(GameState& s) {
     // 1. The status line starts as the hint of the control under the pointer.
     s.statusText = s.applicationHint;
     // 2. The world point under the mouse, with last tick's camera.
-    s.mouseWorldX = s.cameraX + s.mouseX;
-    s.mouseWorldY = s.cameraY + s.mouseY;
+    // (The minimap and the bookmarks may have left the camera anywhere.)
+    s.mouseWorldX = wrapAdd(s.cameraX, s.mouseX);
+    s.mouseWorldY = wrapAdd(s.cameraY, s.mouseY);
     // 3. One game minute.
     advanceCalendar(s);
     // 4. Per-tick resets. The clans' attacker record is not cleared here: it is

@@ -57,13 +57,13 @@ void freeObject(GameState& s, int32_t i) {
     if (i == s.highestObject) s.highestObject -= 1;
 }
 
-void postMessage(GameState& s, const std::string& text) {
-    s.messageText = text;
+void postMessage(GameState& s, std::string_view text) {
+    s.messageText.assign(text);
     s.messageTime = 600;
     s.messagePosts += 1;
 }
 
-void postRefusal(GameState& s, const std::string& text) {
+void postRefusal(GameState& s, std::string_view text) {
     postMessage(s, text);
     playSound(s, "Vek11.wav");
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "state/game_state.h"
 
@@ -37,10 +38,11 @@ int32_t allocateObject(const GameState& s);
 // Frees object i: alive := 0, highestObject lowered by one if it was i.
 void freeObject(GameState& s, int32_t i);
 
-// Sets the event message at full brightness.
-void postMessage(GameState& s, const std::string& text);
+// Sets the event message at full brightness (a view: a literal makes no
+// temporary string, so a tick that posts one allocates nothing).
+void postMessage(GameState& s, std::string_view text);
 // A refused command: the message plus the refusal sound "Vek11.wav".
-void postRefusal(GameState& s, const std::string& text);
+void postRefusal(GameState& s, std::string_view text);
 
 // Starts a WAV effect by name through the services (no-op without services).
 void playSound(GameState& s, const char* name);

@@ -10,6 +10,8 @@
 #                                            patch of strongly coloured pixels
 #                                            (a planet) and its pixel count
 #   shot.py dim IMG X Y W H                  pixels tinted dim (0, 75, 75)
+#   shot.py find IMG X Y W H RRGGBB [TOL]    "X Y" of the first pixel of the
+#                                            colour, row by row ("-1 -1": none)
 import subprocess
 import sys
 
@@ -130,6 +132,16 @@ def blob(img, box, cell=16, span=6):
     return cx, cy, n
 
 
+def find(img, box, colour, tol):
+    want = bytes.fromhex(colour)
+    for r, row in enumerate(rows(img, box)):
+        for k in range(0, len(row), 3):
+            if (abs(row[k] - want[0]) <= tol and abs(row[k + 1] - want[1]) <= tol
+                    and abs(row[k + 2] - want[2]) <= tol):
+                return box[0] + k // 3, box[1] + r
+    return -1, -1
+
+
 def dim(img, box):
     n = 0
     for row in rows(img, box):
@@ -169,6 +181,10 @@ def main(argv):
     elif cmd == "blob":
         img = load(argv[2])
         print("%d %d %d" % blob(img, region(img[0], img[1], argv[3:7])))
+    elif cmd == "find":
+        img = load(argv[2])
+        box = region(img[0], img[1], argv[3:7])
+        print("%d %d" % find(img, box, argv[7], int(argv[8]) if len(argv) > 8 else 0))
     elif cmd == "dim":
         img = load(argv[2])
         print(dim(img, region(img[0], img[1], argv[3:7])))

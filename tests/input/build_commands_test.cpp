@@ -199,6 +199,37 @@ TEST_F(BuildCommands, BuildingRefusalsComeInTheirOrder) {
     }
 }
 
+// A stock that a row does not name plays no part, even when it is negative
+// (people can run below zero on a planet, and a saved game may hold any stocks).
+TEST_F(BuildCommands, UnnamedStocksPlayNoPartEvenWhenNegative) {
+    struct Case {
+        const char* name;
+        void (*command)(GameState&);
+        int fuel, iron, people;
+        int (*built)(const GameObject&);
+    };
+    const Case cases[] = {
+        {"Cloyster-13, no people", CloysterStart, 1000, -5, -7, [](const GameObject& o) { return int{o.buildKind}; }},
+        {"Zerkovan-51, no iron", ZerkovanStart, 200, -1, 3, [](const GameObject& o) { return int{o.buildKind}; }},
+        {"Rhydon-48, no iron", BuilderStart, 1500, -1, 400, [](const GameObject& o) { return int{o.buildKind}; }},
+        {"shield, no iron or people", lblShieldClick, 2400, -1, -1, [](const GameObject& o) { return int{o.hasShield}; }},
+        {"gun, no iron", lblGunClick, 2000, -1, 56, [](const GameObject& o) { return int{o.hasGun}; }},
+        {"mine 1, no iron", lblMineClick, 2000, -1, 61, [](const GameObject& o) { return o.mineLevel; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        placePlanet(s(), planet, 1, 3000, 3000);
+        stock(c.fuel, c.iron, c.people);
+        s().messageText.clear();
+        c.command(s());
+        EXPECT_NE(c.built(p()), 0);
+        EXPECT_EQ(s().clanFuel[1], 0);
+        EXPECT_EQ(s().clanIron[1], c.iron) << "nothing is taken from a stock the row does not name";
+        EXPECT_TRUE(s().messageText.empty());
+        EXPECT_TRUE(sounds().empty());
+    }
+}
+
 TEST_F(BuildCommands, FactoryAndMineSetTheirOwnLevel) {
     p().factoryLevel = 0;
     stock(7000, 0, 71);

@@ -68,17 +68,18 @@ TEST_F(Dispatch, CtrlClickRefusedOrCancellingLeavesNoRepeat) {
     EXPECT_EQ(s().clanFuel[1], 300);
 }
 
-TEST_F(Dispatch, LabelsPlayNoClickSoundAndHiddenButtonsDoNothing) {
+TEST_F(Dispatch, LabelsPlayNoClickSoundAndHiddenButtonsOnlyClick) {
     p().people = 71;
     s().clanFuel[1] = 2000;
     releaseOver(123);
     EXPECT_EQ(p().factoryLevel, 1);
     EXPECT_TRUE(sounds().empty());
 
+    // A hidden screen button still clicks, then runs nothing.
     s().hudButtons[8].command = 0;
     const auto before = s().obj(planet);
-    releaseOver(8);
-    EXPECT_TRUE(sounds().empty());
+    releaseOver(8, Ctrl);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Vek10.wav"});
     EXPECT_EQ(std::memcmp(&before, &s().obj(planet), sizeof(GameObject)), 0);
 }
 

@@ -73,12 +73,36 @@ TEST_F(MinimapMouse, RightClickMovesAPlanetsRallyPointWithoutRounding) {
     s().obj(p).selected = 1;
     s().obj(p).target = 95;
     countSelection();
+    const uint32_t posts = s().messagePosts;
     DrawBoxMouseDown(s(), MouseButton::Middle, {}, mapX(6), mapY(5));
     EXPECT_EQ(s().obj(p).destX, 3072) << "close to the planet it does not snap back";
     EXPECT_EQ(s().obj(p).destY, 2560);
     EXPECT_EQ(s().obj(p).target, 95);
     EXPECT_EQ(s().messageText, "Cruisers destination point determined");
+    EXPECT_EQ(s().messagePosts, posts + 1) << "posted, so the message log sees it";
     EXPECT_TRUE(sounds().empty());
+
+    // With more than one selected the old text only regains its brightness.
+    s().messageText = "old";
+    s().messageTime = 100;
+    s().selectedCount = 2;
+    DrawBoxMouseDown(s(), MouseButton::Right, {}, mapX(7), mapY(5));
+    EXPECT_EQ(s().obj(p).destX, 3584);
+    EXPECT_EQ(s().messageText, "old");
+    EXPECT_EQ(s().messageTime, 600);
+    EXPECT_EQ(s().messagePosts, posts + 1);
+}
+
+TEST_F(MinimapMouse, DragMovesFromFarOffTheWindowStayDefined) {
+    DrawBoxMouseDown(s(), MouseButton::Left, {}, mapX(64), mapY(64));
+    for (int v : {INT32_MIN, INT32_MAX}) {
+        DrawBoxMouseMove(s(), {}, v, v);
+        EXPECT_EQ(s().minimapDragging, 1);
+    }
+    DrawBoxMouseUp(s(), MouseButton::Left, {}, INT32_MIN, INT32_MIN);
+    EXPECT_EQ(s().minimapDragging, 0);
+    g.ticks(1);
+    EXPECT_GE(s().cameraX, 1000) << "the tick brings the view back into its limits";
 }
 
 TEST_F(MinimapMouse, ThePressBelongsToTheMinimapOnlyInsideItsSquare) {

@@ -277,7 +277,9 @@ TEST_F(WorldMouse, PlanetRallyPointIsEvenAndSnapsBackNearThePlanet) {
     s().cameraX = 2600;
     s().cameraY = 2600;
 
+    const uint32_t posts = s().messagePosts;
     rightClick(sx(3301), sy(3203));
+    EXPECT_EQ(s().messagePosts, posts + 1) << "the message is posted, so the message log sees it";
     EXPECT_EQ(s().obj(p).destX, 3300);
     EXPECT_EQ(s().obj(p).destY, 3202);
     EXPECT_EQ(s().obj(p).target, foe) << "the clicked object is the planet's gun target";
@@ -297,9 +299,11 @@ TEST_F(WorldMouse, PlanetRallyPointIsEvenAndSnapsBackNearThePlanet) {
     s().messageText = "old";
     s().messageTime = 100;
     s().selectedCount = 2;
+    const uint32_t postsBefore = s().messagePosts;
     rightClick(sx(3400), sy(3300));
     EXPECT_EQ(s().messageText, "old");
     EXPECT_EQ(s().messageTime, 600);
+    EXPECT_EQ(s().messagePosts, postsBefore);
 }
 
 TEST_F(WorldMouse, ReleaseOverAButtonRunsItsCommandUnlessDragging) {

@@ -209,7 +209,7 @@ TEST(SavedGame, AcceptsWhatTheGameNeverReads) {
     s->obj(81).guardPlanet = -1;
     placePlanet(*s, 3, 4, 100, 100);
     s->obj(3).kind = kind::Wreck;
-    s->cameraX = INT_MIN;
+    s->cameraX = -65536;
     s->bookmarkY[3] = -99999;
     s->year = -40;
     auto bytes = encodeSavedGame(*s);

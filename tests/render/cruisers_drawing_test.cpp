@@ -212,6 +212,37 @@ TEST(CruisersDrawing, BarOfHugeForceFieldsWrapsAsThe32BitProduct) {
     EXPECT_EQ(a.px(a.sx(z) - 20, a.sy(z) + 19), Lime);
 }
 
+TEST(CruisersDrawing, ValuesAtTheEdgesOfTheIntegerRange) {
+    DrawingArena a;
+    // A force field far above its maximum (a loaded file): the bar reaches past
+    // the screen's right edge and is clipped there.
+    const int c = a.dummy(2, kind::Zerkovan, 1500, 1300);
+    a.o(c).maxForceField = 1;
+    a.o(c).forceField = 53687091;  // * 40 = 2147483640, just inside the range
+    a.s.mouseX = 1500 - a.s.cameraX;
+    a.s.mouseY = 1300 - a.s.cameraY;
+    a.tick();
+    EXPECT_EQ(a.px(a.sx(c) - 19, a.sy(c) + 20), a.s.clanColours[2]);
+    EXPECT_EQ(a.px(a.s.screenWidth - 1, a.sy(c) + 21), a.s.clanColours[2]);
+    // A laser whose ends lie at the limits of the range: the shifted lines wrap.
+    const int m = a.mine(kind::Moltres, 1500, 1500);
+    a.o(m).x = std::numeric_limits<int32_t>::max();
+    a.o(m).destX = std::numeric_limits<int32_t>::min();
+    a.o(m).y = a.o(m).destY = 1500;
+    a.s.cameraX = 0;
+    drawLaser(a.s, m);
+    // A point just left of x 0 lies in fog column 0 (the division truncates):
+    // explored there, it gets its minimap dot.
+    a.s.minimapBitmap.brushColour = platform::Black;
+    a.s.minimapBitmap.fillRect(0, 0, 128, 128);
+    a.s.fog[0][2000 / 64] = 0;
+    a.o(c).x = -10;
+    a.o(c).y = 2000;
+    drawObject(a.s, c);
+    EXPECT_EQ(a.s.minimapBitmap.pixel(0, 2000 / 512), a.s.clanColours[2]);
+    EXPECT_EQ(a.s.minimapBitmap.pixel(1, 2000 / 512 + 1), a.s.clanColours[2]);
+}
+
 TEST(CruisersDrawing, ExplosionFramesSmallMediumLargeThenFree) {
     DrawingArena a;
     placePlanet(a.s, 2, PlayerClan, 30000, 30000);

@@ -112,7 +112,10 @@ TEST_F(HudTest, BuildGaugeFillsUpwardWithProgress) {
     paintAtlas(121, 158, 131, 194, rgb(90, 90, 90));   // gauge frame
     paintAtlas(135, 158, 139, 194, rgb(200, 0, 200));  // gauge filling column
     struct Case { int32_t progress, total; int top; };  // top: first filled row above H
-    const Case cases[] = {{50, 100, -26}, {100, 100, -41}, {0, 100, 0}, {250, 100, -41}, {1, 3, -21}};
+    // The last: progress from a foreign file, so far below zero that 30 minus
+    // progress * 30 / total leaves the 32-bit range.
+    const Case cases[] = {{50, 100, -26}, {100, 100, -41}, {0, 100, 0}, {250, 100, -41}, {1, 3, -21},
+                          {-71582788, 1, 0}};
     for (const Case& c : cases) {
         GameObject& p = planet(PlayerClan);
         p.buildKind = kind::Zerkovan;

@@ -2,7 +2,9 @@
 // planets with their culling, the mouse test and the gun beam.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "render/world.h"
 #include "state/helpers.h"
@@ -190,6 +192,29 @@ TEST_F(WorldView, NeutralPlanetNeverFires) {
     drawPlanet(*s, 1);
     EXPECT_EQ(s->rng.state(), before);
     EXPECT_EQ(s->backBuffer.pixel(450, 300), Black);
+}
+
+TEST_F(WorldView, PlanetFarOffTheFieldFiringIntoTheView) {
+    // A dead planet record of a saved game has no position check; revived, it
+    // lies anywhere. Its gun beam still reaches the target on screen.
+    GameObject& target = s->obj(100);
+    target.alive = 1;
+    target.x = s->cameraX + 400;
+    target.y = s->cameraY + 300;
+    s->mouseWorldX = s->cameraX + 300;
+    s->mouseWorldY = s->cameraY + 300;
+    for (const auto& [x, y] : {std::pair{INT32_MIN + 5, INT32_MAX - 3}, {INT32_MAX, s->cameraY + 300}}) {
+        s->backBuffer.brushColour = Black;
+        s->backBuffer.fillRect(0, 0, 1024, 768);
+        s->seenPlanet = 0;
+        planet(1, x, y, 4, 100);
+        drawPlanet(*s, 1);
+        EXPECT_EQ(s->seenPlanet, 0) << x;
+        int beamPixels = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) beamPixels += platform::red(s->backBuffer.pixel(400 + dx, 300 + dy)) >= 128;
+        EXPECT_GT(beamPixels, 0) << x;
+    }
 }
 
 TEST_F(WorldView, PlanetOffScreenWithNoTargetDrawsNothing) {

@@ -190,9 +190,11 @@ TEST(CombatDamage, GroupsClearedAndKillerRewarded) {
     a.o(k).forceField = a.o(k).maxForceField = std::numeric_limits<int32_t>::max();
     for (int g = 0; g < 10; ++g) a.s.groupMembers[g][e] = 1;
     a.o(e).lastAttacker = k;
+    a.s.score = std::numeric_limits<int32_t>::max();  // a loaded score at the top of the range
     destroyObject(a.s, e);
     for (int g = 0; g < 10; ++g) EXPECT_EQ(a.s.groupMembers[g][e], 0);
     EXPECT_EQ(a.o(k).maxForceField, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(a.s.score, std::numeric_limits<int32_t>::min());
 }
 
 TEST(CombatDamage, CloysterBlowsUpOnTheEscortedOwnCruiser) {

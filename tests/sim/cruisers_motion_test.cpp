@@ -262,3 +262,49 @@ TEST(CruisersMotion, GroupSpeedLimitUntilTheOrderPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CruisersMotion, NegativeGroupSpeedKeepsTheGroupStill) {
+    // A group led by a cruiser whose top speed boxes have pushed below 0: the
+    // cap holds every member still instead of flying it backwards.
+    Arena a;
+    const int i = a.mine(kind::Zerkovan, 5000, 5000);
+    a.o(i).orderX = a.o(i).destX = 9000;
+    a.o(i).maxSpeed = 8;
+    a.o(i).speedLimit = -3;
+    a.o(i).thrusting = 1;
+    a.tick();
+    EXPECT_EQ(a.o(i).thrusting, 1);
+    EXPECT_EQ(a.o(i).speed, 0);
+    EXPECT_EQ(a.o(i).x, 5000);
+    EXPECT_EQ(a.s.clanFuelBurn[1], 0);
+    EXPECT_EQ(a.s.clanFuel[1], 8000);
+}
+
+TEST(CruisersMotion, StepsOfExtremeSpeedsStayInTheIntegerRange) {
+    // Top speed and fuel at the top of the range (a loaded file): the step
+    // saturates at the 32-bit limits, and the next upkeep clamps the position.
+    struct { int destX; int32_t xAfter; } cases[] = {
+        {60000, std::numeric_limits<int32_t>::max()},
+        {2000, static_cast<int32_t>(5000 - int64_t{std::numeric_limits<int32_t>::max()})},
+    };
+    Arena a;
+    for (const auto& c : cases) {
+        a.reset();
+        const int i = a.mine(kind::Zerkovan, 5000, 5000);
+        a.o(i).orderX = a.o(i).destX = c.destX;
+        a.o(i).maxSpeed = a.o(i).speedLimit = a.o(i).speed = std::numeric_limits<int32_t>::max();
+        a.o(i).thrusting = 1;
+        a.s.clanFuel[1] = std::numeric_limits<int32_t>::max();
+        a.tick();
+        SCOPED_TRACE(c.destX);
+        EXPECT_EQ(a.o(i).speed, std::numeric_limits<int32_t>::max());
+        EXPECT_EQ(a.o(i).x, c.xAfter);
+        EXPECT_EQ(a.o(i).y, 5000);
+        a.tick();  // the flight charge has emptied the tank: it stays on the edge
+        EXPECT_EQ(a.o(i).x, c.destX > 5000 ? 64530 - a.s.screenWidth : 1000);
+    }
+}
+
+}  // namespace

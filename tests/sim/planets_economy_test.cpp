@@ -103,6 +103,12 @@ TEST(PlanetGrowth, FactorFromFertility) {
     low.people = 990000;
     planetPassAt(s, 150);
     EXPECT_EQ(low.people, 990000);
+    // The product people x factor is 32-bit arithmetic: a saved population far
+    // below zero wraps before the division by 100.
+    low.people = -2000000000;  // x 101 wraps to -136537088
+    planetPassAt(s, 150);
+    EXPECT_GE(low.people, -1365370);
+    EXPECT_LE(low.people, -1365361);
 }
 
 TEST(PlanetPass, RegenerationAndPlanetLists) {

@@ -111,9 +111,16 @@ TEST(PlanetProduction, FinishedCruiserFields) {
     old.firing = old.selected = old.reserved5 = 1;
     old.damageTaken = old.lastAttacker = old.target = old.orderTarget = 77;
     old.engaged = 1;
+    old.speed = 9;
+    old.orderTimer = 37;
+    f.s.groupMembers[0][FirstCruiser] = f.s.groupMembers[9][FirstCruiser] = 1;
     f.s.highestObject = 200;
     planetPass(f.s);
     const GameObject& c = f.s.obj(FirstCruiser);
+    // At rest, with no order timer and in no selection group.
+    EXPECT_EQ(c.speed, 0);
+    EXPECT_EQ(c.orderTimer, 0);
+    for (int g = 0; g < 10; ++g) EXPECT_EQ(f.s.groupMembers[g][FirstCruiser], 0) << "group " << g;
     EXPECT_EQ(c.alive, 1);
     EXPECT_EQ(c.kind, kind::Zerkovan);
     EXPECT_EQ(c.owner, 1);
@@ -313,6 +320,27 @@ TEST(PlanetProduction, NoFreeSlotKeepsTheWork) {
     EXPECT_EQ(f.s.obj(500).owner, 1);
     EXPECT_EQ(p.buildKind, 0);
     EXPECT_TRUE(f.s.messageText.empty());
+}
+
+// A saved game may hold any build code on a planet's wreck or free slot (the
+// load checks it on live planets only), and those still run construction.
+TEST(PlanetProduction, NonCruiserBuildCodeIsDropped) {
+    const struct { int alive, kind; } slots[] = {{1, kind::Wreck}, {0, kind::Wreck}, {0, kind::Planet}};
+    for (const auto& slot : slots) {
+        for (int code : {int(kind::Planet), 4, int(kind::Wreck), 9, 200}) {
+            Fixture f;
+            GameObject& p = f.planet(2);
+            p.alive = static_cast<uint8_t>(slot.alive);
+            p.kind = static_cast<uint8_t>(slot.kind);
+            p.buildKind = static_cast<uint8_t>(code);
+            p.buildTotal = p.buildProgress = 100;
+            const int32_t highest = f.s.highestObject;
+            planetPass(f.s);
+            EXPECT_EQ(f.s.obj(FirstCruiser).alive, 0) << "code " << code;
+            EXPECT_EQ(p.buildKind, 0) << "code " << code;
+            EXPECT_EQ(f.s.highestObject, highest) << "code " << code;
+        }
+    }
 }
 
 TEST(PlanetRevival, DestroyedPlanetComesBackNeutralAndEmpty) {

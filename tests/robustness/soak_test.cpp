@@ -1,0 +1,74 @@
+// The soak: a new galaxy played by random but legal input from a fixed seed,
+// tick after tick, with the invariants checked after every tick. 20,000
+// ticks by default; VEK_SOAK_TICKS=200000 runs the long soak.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/headless/headless_services.h"
+#include "tests/robustness/play_folder.h"
+#include "tests/support/invariants.h"
+#include "tests/support/random_play.h"
+
+namespace {
+
+int soakTicks() {
+    const char* v = std::getenv("VEK_SOAK_TICKS");
+    const long n = v ? std::strtol(v, nullptr, 10) : 0;
+    return n > 0 && n <= 100000000 ? static_cast<int>(n) : 20000;
+}
+
+}  // namespace
+
+TEST(Soak, RandomPlayKeepsEveryInvariant) {
+    const int wanted = soakTicks();
+    PlayFolder folder;
+    HeadlessServices services(folder.path());
+    TfrmZrStart w(services, 1024, 768, 20240917, folder.path());
+    services.tickSource = [&w] { return w.mainTicks(); };
+    GameState& s = w.state();
+    w.FormCreate();
+    w.onStartTimer();
+    RandomPlay play(w, 4242, folder.path());
+
+    int ticks = 0, games = 1, startWaitMs = 0;
+    long steps = 0;
+    const long stepLimit = 4L * wanted + 20000;  // the game never stands still for long
+    while (ticks < wanted && steps < stepLimit) {
+        ++steps;
+        play.step();
+        ASSERT_EQ(play.fault, "") << "tick " << ticks;
+        ASSERT_FALSE(s.terminate) << "the player never quits, tick " << ticks;
+        // The two timers on 50 ms steps, as the headless driver runs them.
+        services.advanceMs(50);
+        if (s.tmrMainEnabled) {
+            w.onMainTimer();
+            ++ticks;
+            const std::string fault = checkInvariants(s);
+            ASSERT_EQ(fault, "") << "after tick " << ticks << " (step " << steps << ")";
+        }
+        if (!s.tmrMainEnabled && s.tmrStartEnabled) {
+            startWaitMs += 50;
+            if (startWaitMs >= s.tmrStartInterval) {
+                w.onStartTimer();
+                ++games;
+                startWaitMs = 0;
+            }
+        } else {
+            startWaitMs = 0;
+        }
+        if (steps % 2000 == 0) {
+            services.sounds.clear();
+            services.music.clear();
+            services.messageBoxes.clear();
+        }
+    }
+    ASSERT_EQ(ticks, wanted) << "the game stood still for " << steps << " steps";
+    std::string summary;
+    for (const auto& [what, n] : play.done) summary += " " + what + ": " + std::to_string(n) + ";";
+    std::printf("%d ticks in %ld steps, %d games;%s\n", ticks, steps, games, summary.c_str());
+    EXPECT_GT(play.done["save"], 0);
+    EXPECT_GT(play.done["load"], 0);
+}

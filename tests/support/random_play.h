@@ -1,0 +1,55 @@
+// Random but legal input for long runs: a player's hands on a fixed seed,
+// delivered to the window between ticks as the platform would deliver them.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/window.h"
+
+class RandomPlay {
+public:
+    // saveFolder: the program folder, where the load/save panel's files go.
+    RandomPlay(TfrmZrStart& window, uint64_t seed, std::string saveFolder);
+
+    // The input of one 50 ms step, given before the step's timers fire. A
+    // gesture may span several steps (a drag, a click on a button the next
+    // tick has found under the pointer, the panel's name typed then Enter).
+    void step();
+
+    // How many times each gesture was started, by name.
+    std::map<std::string, int> done;
+    // Set when a save or load through the panel did not do what it showed.
+    std::string fault;
+
+private:
+    using Action = std::function<void()>;
+    void later(size_t steps, Action a);
+    void startGesture();
+    int rnd(int n);                       // 0..n-1
+    bool chance(int percent);
+    ShiftState anyShift();
+    void pointAt(int& x, int& y);         // a point of the screen, often on an object
+    void click(MouseButton b, int x, int y, ShiftState sh = {});
+    void moveThenClick(int x, int y);     // hover now, click after the next tick
+    void drag();
+    void minimap();
+    void hudButton();
+    void planetPanel();
+    void keys();
+    void saveThroughPanel();
+    void loadThroughPanel();
+    void help();
+
+    TfrmZrStart& w_;
+    GameState& s_;
+    std::mt19937_64 gen_;
+    std::string folder_;
+    std::deque<std::vector<Action>> queue_;  // front = this step
+    int pausedSteps_ = 0;
+};

@@ -49,7 +49,12 @@ std::string recordFault(const GameObject& o, int i) {
     if (!inRange(o.orderTarget, 0, MaxObjects - 1)) return at("orderTarget", i);
     if (!inRange(o.lastAttacker, 0, MaxObjects - 1)) return at("lastAttacker", i);
     if (!inRange(o.guardPlanet, -1, MaxObjects - 1)) return at("guardPlanet", i);
-    if (!o.alive) return {};
+    if (!o.alive) {
+        // A free planet slot comes back as a neutral planet, where it lies, at
+        // the next planet pass.
+        if (i <= PlanetCount && (!inRange(o.x, 0, 65535) || !inRange(o.y, 0, 65535))) return at("position", i);
+        return {};
+    }
 
     if (!isKindCode(o.kind)) return at("kind", i);
     const bool planetSlot = i <= PlanetCount;

@@ -138,6 +138,13 @@ bool decodeSavedGame(GameState& s, const std::vector<uint8_t>& bytes) {
 }
 
 bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileOps& ops) {
+    // An existing file that could not be opened for writing (read-only) is
+    // refused as the plain truncating save would refuse it, not replaced.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), W_OK) != 0) {
+        showCannot(s);
+        return false;
+    }
     const std::vector<uint8_t> bytes = encodeSavedGame(s);
     const std::string temp = siblingName(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -52,7 +52,8 @@ struct SaveFileOps {
 // Saves the game to path: writes a new file beside it and renames it over
 // path only when every byte was written, flushed and closed. On failure the
 // old file stays as it was, the new one is removed, the message box
-// "I cannot :-<" is shown through s.services, and false is returned.
+// "I cannot :-<" is shown through s.services, and false is returned. An
+// existing file that cannot be written (read-only) is refused the same way.
 bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileOps& ops = SaveFileOps());
 
 // Loads the game from path as the game's load does: the file is opened for

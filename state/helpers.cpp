@@ -61,6 +61,7 @@ void postMessage(GameState& s, std::string_view text) {
     s.messageText.assign(text);
     s.messageTime = 600;
     s.messagePosts += 1;
+    if (s.services) s.services->messagePosted(text);
 }
 
 void postRefusal(GameState& s, std::string_view text) {
@@ -115,6 +116,10 @@ void fillHudButtons(GameState& s) {
 
 void fillTextTables(GameState& s) {
     using platform::rgb;
+    // Room for the longest message and status line, so that no tick has to
+    // grow them.
+    s.messageText.reserve(128);
+    s.statusText.reserve(256);
     s.clanColours = {rgb(0, 0, 0),       rgb(255, 192, 0), rgb(255, 255, 0), rgb(255, 0, 0),
                      rgb(0, 255, 0),     rgb(231, 231, 255), rgb(255, 0, 255), rgb(255, 255, 255),
                      rgb(192, 192, 192), rgb(128, 128, 128)};

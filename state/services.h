@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class Services {
 public:
@@ -29,4 +30,8 @@ public:
 
     // A modal message box with one OK button.
     virtual void messageBox(const std::string& text) = 0;
+
+    // The game has just set the message line (postMessage). Nothing to do for
+    // the real window; the headless twin logs every posting.
+    virtual void messagePosted(std::string_view) {}
 };

@@ -64,3 +64,7 @@ std::string HeadlessServices::findFile(const std::string& name) {
 }
 
 void HeadlessServices::messageBox(const std::string& text) { messageBoxes.push_back({tick(), text}); }
+
+void HeadlessServices::messagePosted(std::string_view text) {
+    if (keepPostedMessages) postedMessages.emplace_back(text);
+}

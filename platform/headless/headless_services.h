@@ -28,6 +28,7 @@ public:
     void musicSeek(int position) override;
     std::string findFile(const std::string& name) override;
     void messageBox(const std::string& text) override;
+    void messagePosted(std::string_view text) override;
 
     // Virtual time: the music position advances with the ticks the driver runs.
     void advanceMs(int ms);
@@ -37,6 +38,10 @@ public:
     std::vector<SoundCall> sounds;
     std::vector<MusicCall> music;
     std::vector<BoxCall> messageBoxes;
+    // Texts posted to the message line since the driver last took them
+    // (kept only while keepPostedMessages is set).
+    bool keepPostedMessages = false;
+    std::vector<std::string> postedMessages;
     bool musicOpenNow = false;
     bool musicIsPlaying = false;
     std::string musicFile;

@@ -4,6 +4,7 @@
 # resumes the game each play the button click "Vek10.wav"; the recording must
 # hold the calm music (not silence) before the clicks and the click's very
 # waveform (normalised cross-correlation) where the clicks were made.
+# KEEP_SHOTS=DIR keeps the screenshot and the recording (audio.raw).
 # Usage: audio.test.sh BUILD_DIR
 set -u
 BUILD=$(cd "$1" && pwd)
@@ -67,7 +68,7 @@ for pair in "$c0 $c1 pause" "$d0 $d1 resume"; do
     result=$($LISTEN find "$RAW" "$rate" "$GAMEDIR/Vek10.wav" $(( from - buffer )) $(( to + buffer )))
     note "$what click: $result"
     read -r _ peak _ at _ _ elsewhere _ _ before <<<"$result"
-    awk -v p="$peak" -v e="${elsewhere%;}" 'BEGIN { exit !(p >= 0.6 && p >= e + 0.2) }' ||
+    awk -v p="$peak" -v e="${elsewhere%;}" 'BEGIN { exit !(p >= 0.8 && p >= e + 0.3) }' ||
         fail "the $what click was not heard (match $peak, elsewhere ${elsewhere%;})"
     awk -v r="$before" 'BEGIN { exit !(r >= 0.005) }' || fail "silence before the $what click (rms $before)"
 done

@@ -6,7 +6,10 @@
 #       Looks for the sound WAV (resampled to RATE) between the byte offsets
 #       FROM and TO of the recording by normalised cross-correlation of the
 #       left channel, and compares the best match with the best one over an
-#       equally long stretch before FROM. Prints
+#       equally long stretch before FROM. Both are compared as first
+#       differences (which favour the high tones of an effect over the music
+#       below it), the sound over the start that holds 95 % of its energy.
+#       Prints
 #       "peak P at S s; elsewhere B; rms before R" (S in seconds from the
 #       start of the recording, R the RMS of the two seconds before FROM).
 #   listen.py rms RAW FROM TO
@@ -76,6 +79,21 @@ def load_wav(path, rate):
     return out
 
 
+def differences(samples):
+    return array.array("f", (b - a for a, b in zip(samples, samples[1:])))
+
+
+def loud_start(samples, share=0.95):
+    """The start of a sound that holds the given share of its energy."""
+    total = sum(x * x for x in samples)
+    run = 0.0
+    for k, x in enumerate(samples):
+        run += x * x
+        if run >= share * total:
+            return samples[:k + 1]
+    return samples
+
+
 def best_match(signal, template):
     """(normalised correlation, offset) of the best match of template in signal."""
     m = len(template)
@@ -109,11 +127,12 @@ def main(argv):
     if len(argv) >= 7 and argv[1] == "find":
         raw, rate, wav = argv[2], int(argv[3]), argv[4]
         first, last = int(argv[5]), int(argv[6])
-        template = load_wav(wav, rate)
+        template = loud_start(differences(load_wav(wav, rate)))
         span = last - first + len(template) * FRAME
-        peak, at = best_match(read_left(raw, first, first + span), template)
+        peak, at = best_match(differences(read_left(raw, first, first + span)), template)
         # The same search over the stretch just before, where no click was made.
-        other, _ = best_match(read_left(raw, first - span - FRAME * rate // 2, first - FRAME * rate // 2), template)
+        other, _ = best_match(differences(read_left(raw, first - span - FRAME * rate // 2,
+                                                    first - FRAME * rate // 2)), template)
         before = rms(read_both(raw, first - 2 * rate * FRAME, first))
         print("peak %.3f at %.3f s; elsewhere %.3f; rms before %.4f"
               % (peak, (first // FRAME + at) / rate, other, before))

@@ -101,6 +101,46 @@ TEST_P(NewGalaxy, FactsRightAfterStart) {
     EXPECT_EQ(s.tmrStartInterval, 100);
 }
 
+// Every value drawn, in the order of the draws: the date, the boxes (x then
+// y), the fleets' points, the home planets, then the free planets with the
+// iron draw made only after random(3) = 1.
+TEST_P(NewGalaxy, DrawsInTheirOrder) {
+    auto sp = newGalaxy(GetParam(), 1024, 768);
+    const GameState& s = *sp;
+    GameState replay;
+    replay.rng.seed(GetParam());
+    auto r = [&](int n) { return random(replay, n); };
+    EXPECT_EQ(s.minute, r(60));
+    EXPECT_EQ(s.hour, r(24));
+    EXPECT_EQ(s.day, r(30) + 1);
+    EXPECT_EQ(s.month, r(12) + 1);
+    EXPECT_EQ(s.year, r(512) + 3123);
+    for (int k = 0; k < 100; ++k) {
+        const int x = r(60000) + 1000, y = r(60000) + 1000;
+        ASSERT_EQ(std::tie(s.boxes[k].x, s.boxes[k].y), std::tie(x, y)) << "box " << k;
+    }
+    for (int c = 1; c <= 8; ++c) {
+        const int x = r(60000) + 2000, y = r(60000) + 2000;
+        ASSERT_EQ(std::tie(s.obj(80 + c).x, s.obj(80 + c).y), std::tie(x, y)) << "fleet " << c;
+    }
+    for (int c = 1; c <= 8; ++c) {
+        const GameObject& p = s.obj(c);
+        const int x = r(600) + s.obj(80 + c).x - 300, y = r(600) + s.obj(80 + c).y - 300;
+        const int fuel = r(51) + 25, fertility = r(26) + 25;
+        ASSERT_EQ(std::tie(p.x, p.y, p.fuelRichness, p.fertility), std::tie(x, y, fuel, fertility)) << "home " << c;
+    }
+    for (int i = 9; i <= PlanetCount; ++i) {
+        const GameObject& p = s.obj(i);
+        const int x = r(60000) + 2000, y = r(60000) + 2000, fuel = r(101);
+        const int iron = r(3) == 1 ? r(101) : 0;
+        const int fertility = r(101);
+        ASSERT_EQ(std::tie(p.x, p.y, p.fuelRichness, p.ironRichness, p.fertility),
+                  std::tie(x, y, fuel, iron, fertility))
+            << "planet " << i;
+    }
+    EXPECT_EQ(s.rng.state(), replay.rng.state()) << "no other draw";
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, NewGalaxy, ::testing::Values(1u, 2u, 77u, 123456789u));
 
 TEST(NewGalaxyAgain, ResetsTheWorldAndKeepsWhatANewGameLeaves) {

@@ -94,7 +94,9 @@ note "lime pixels after recalling group 1: $n"
 [ "$n" -ge 40 ] || fail "group 1 was not recalled"
 no_box "after the group"
 
-# ---- The home planet: found on the screen, the fleet sent to it, taken ------
+# ---- The home planet: found on the screen, taken by the colonizer ------------
+# The colonizer lands within about a second and a half of the start, long
+# before the rectangle above.
 # Back to the first view (F4), then scrolled up and left with the arrow keys so
 # that the whole square of 300 units round the colonizer's start is in view.
 key F4
@@ -106,16 +108,16 @@ shot home
 read -r px py pn <<<"$($SHOT blob "$TMP/home.png" 0 90 $(( W - 150 )) $(( H - 130 )))"
 note "planet at ($px, $py), $pn coloured pixels"
 [ "$pn" -gt 2000 ] || fail "no planet on the screen"
-# An escort order: a colonizer still under way (when the rectangle caught it
-# before it arrived) takes the planet then.
-click "$px" "$py" 3
-park
 X=$(( W - 130 ))
 # Clicking the planet shows the planet panel; its dim building placeholders
 # are drawn only for a planet of clan 1, so they show that the colonizer took it.
+# A cruiser within 20 units of the click would be selected instead: the later
+# tries click other points of the planet.
+OFFSETS=("0 0" "40 -40" "-40 40" "40 40" "-40 -40")
 for try in $(seq 10); do
     sleep 1
-    click "$px" "$py"
+    read -r ox oy <<<"${OFFSETS[$(( (try - 1) % 5 ))]}"
+    click $(( px + ox )) $(( py + oy ))
     park
     shot planet
     dims=$($SHOT dim "$TMP/planet.png" "$X" 9 120 115)

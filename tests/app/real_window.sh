@@ -16,7 +16,7 @@ cleanup() {
     [ -n "$XPID" ] && kill "$XPID" 2>/dev/null
     wait 2>/dev/null
     if [ -n "${KEEP_SHOTS:-}" ]; then
-        mkdir -p "$KEEP_SHOTS" && cp "$TMP"/*.png "$KEEP_SHOTS"/ 2>/dev/null
+        mkdir -p "$KEEP_SHOTS" && cp "$TMP"/*.png "$TMP"/*.raw "$KEEP_SHOTS"/ 2>/dev/null
     fi
     rm -rf "$TMP"
 }

@@ -134,6 +134,7 @@ void buildHudScene(GameState& s) {
     p.selected = 1;
     p.hasZerkovanPlant = 1;
     p.hasShield = 1;
+    p.hasGun = 0;  // the mouse points at the gun's empty place
     p.mineLevel = 2;
     s.clanFuel[PlayerClan] = 50000;
     s.cameraX = p.x - s.screenWidth / 2;

@@ -1,6 +1,7 @@
 // The saved-game file: its layout, the round trip, the whole-file check that
 // refuses bad files without touching the game, and the safe save.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -420,4 +421,18 @@ TEST(SavedGame, SaveIntoAPlaceThatCannotBeWritten) {
     EXPECT_EQ(readText(notAFolder), "x");
     EXPECT_EQ(services.messageBoxes.size(), 3u);
     EXPECT_EQ(filesIn(fs::path(notAFolder).parent_path().string()), 1u);
+}
+
+TEST(SavedGame, ReadOnlyFileIsNotSavedOver) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    auto s = smallWorld();
+    HeadlessServices services(buildDir());
+    s->services = &services;
+    const std::string path = tempPath("kept-read-only.gma");
+    ASSERT_TRUE(writeText(path, "protected"));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(saveTo(*s, path));
+    EXPECT_EQ(readText(path), "protected");
+    ASSERT_EQ(services.messageBoxes.size(), 1u);
+    EXPECT_EQ(services.messageBoxes[0].text, "I cannot :-<");
 }

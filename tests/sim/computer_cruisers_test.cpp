@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/new_game.h"
 #include "sim/computer.h"
 #include "sim/passes.h"
 #include "tests/support/scenario.h"
@@ -183,4 +184,19 @@ TEST(ComputerTargetChoice, AttackerRecordCarriedIntoTheNextTick) {
     }
     ASSERT_GT(turnedAt, 0) << "the roaming warship answered the attack";
     EXPECT_EQ(s.obj(hit).owner, 3);
+}
+
+// The record names objects of the running game: a new galaxy or a loaded game
+// starts without one, so no computer cruiser answers an attack of the old one.
+TEST(ComputerTargetChoice, AttackerRecordDoesNotOutliveTheGame) {
+    TestGame g;
+    GameState& s = g.s();
+    const std::string file = tempPath("record.gma");
+    ASSERT_TRUE(saveTo(s, file));
+    s.attackerRecord[3] = 120;
+    Start(s);
+    for (int c = 0; c <= 8; ++c) EXPECT_EQ(s.attackerRecord[c], 0) << "new galaxy, clan " << c;
+    s.attackerRecord[5] = 130;
+    ASSERT_TRUE(loadFrom(s, file));
+    for (int c = 0; c <= 8; ++c) EXPECT_EQ(s.attackerRecord[c], 0) << "loaded game, clan " << c;
 }

@@ -126,6 +126,17 @@ TEST(Tick, CounterWrapsAndCameraAndFollowRulesHoldInOrder) {
     EXPECT_EQ(s.mouseWorldY, 70000 + s.mouseY);
     EXPECT_EQ(s.cameraX, 1000);
     EXPECT_EQ(s.cameraY, 64530 - 768);
+    // A minimap drag far off the window can leave it at the ends of the
+    // integers, with the mouse at an edge: nothing overflows, the limits hold.
+    s.cameraX = INT32_MAX;
+    s.cameraY = INT32_MIN;
+    s.mouseX = s.screenWidth - 1;
+    s.mouseY = 0;
+    g.ticks(1);
+    EXPECT_EQ(s.cameraX, 1000);  // wrapped past the top by the scroll
+    EXPECT_EQ(s.cameraY, 64530 - 768);
+    s.mouseX = 500;
+    s.mouseY = 400;
 
     // Followed: centred on the cruiser.
     s.followedObject = w;

@@ -18,8 +18,11 @@ std::string recordFault(const GameObject& o, int i) {
     else if (o.alive > 1 || o.selected > 1 || o.firing > 1 || o.thrusting > 1 || o.guarding > 1 || o.engaged > 1 ||
              o.headingReversed > 1)
         err << "object " << i << " has a flag other than 0/1";
-    if (!err.str().empty() || !o.alive) return err.str();
     const bool planetSlot = i <= PlanetCount;
+    // A free planet slot comes back where it lies at the next planet pass.
+    if (err.str().empty() && planetSlot && (o.x < 0 || o.x > 65535 || o.y < 0 || o.y > 65535))
+        err << "planet " << i << " lies outside the galaxy at " << o.x << "," << o.y;
+    if (!err.str().empty() || !o.alive) return err.str();
     const int k = o.kind;
     if (!validKind(k) || (planetSlot && k != kind::Planet && k != kind::Wreck) || (!planetSlot && k == kind::Planet))
         err << "object " << i << " has kind " << k;

@@ -199,10 +199,19 @@ void RandomPlay::minimap() {
 // navigation buttons of the moment and the four formations.
 void RandomPlay::hudButton() {
     std::vector<const HudButton*> shown;
-    for (const HudButton& b : s_.hudButtons)
+    // The context buttons (entries 7..16: builds, navigation, formations) when
+    // there are any, else the fixed ones.
+    const bool context = chance(70);
+    for (size_t k = 0; k < s_.hudButtons.size(); ++k) {
+        const HudButton& b = s_.hudButtons[k];
         if (b.command != 0 && b.command != cmd::Quit && (b.command != cmd::New || chance(2)) &&
-            (b.command != cmd::Help || chance(5)))
+            (b.command != cmd::Help || chance(5)) && (k >= 7) == context)
             shown.push_back(&b);
+    }
+    if (shown.empty())
+        for (const HudButton& b : s_.hudButtons)
+            if (b.command != 0 && b.command != cmd::Quit && b.command != cmd::New && b.command != cmd::Help)
+                shown.push_back(&b);
     if (shown.empty()) return;
     const HudButton& b = *shown[static_cast<size_t>(rnd(static_cast<int>(shown.size())))];
     ++done["button " + std::to_string(b.command)];

@@ -221,3 +221,27 @@ TEST(Headless, EventsReachTheGameAndTheLogsTellWhen) {
     EXPECT_EQ(soundTicks, (std::vector<int>{2, 4}));
     EXPECT_EQ(r.num("selectionMinSpeed"), 8);
 }
+
+TEST(Headless, EveryPostingOfTheMessageLineIsLogged) {
+    // Three selected cruisers ordered to an empty point: each one posts its
+    // acknowledgement, so one handler sets the line three times.
+    auto s = std::make_unique<GameState>();
+    setScreenSize(*s, 1024, 768);
+    clearWorld(*s);
+    for (int k = 0; k < 3; ++k) s->obj(placeCruiser(*s, 81 + k, 1, kind::Zerkovan, 20000 + 100 * k, 20000)).selected = 1;
+    const std::string situation = tempPath("three.gma");
+    ASSERT_TRUE(saveTo(*s, situation));
+    const std::string events = tempPath("three.events");
+    ASSERT_TRUE(writeText(events, "at 2 mouse-down right 300 300\nat 2 mouse-up right 300 300\n"));
+    const HeadlessResult r = runHeadless({"--seed", "5", "--load", situation, "--events", events, "--ticks", "4"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    int acknowledged = 0;
+    for (const JsonValue& m : r.arr("messages")) {
+        const std::string text = m.str("text");
+        if (text == "How you wish!" || text == "Go! go! go!" || text == "Hah!") {
+            EXPECT_EQ(m.num("tick"), 2) << text;
+            ++acknowledged;
+        }
+    }
+    EXPECT_EQ(acknowledged, 3);
+}

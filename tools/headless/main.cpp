@@ -143,17 +143,23 @@ void deliver(TfrmZrStart& w, const InputEvent& e) {
     }
 }
 
-// Notes every setting of the message line since the last look.
+// Notes every setting of the message line since the last look: each post,
+// even several in one tick or one handler, and (for handlers that set the
+// line themselves) a new text or a brightness raised without a post.
 class MessageWatch {
 public:
-    explicit MessageWatch(const TfrmZrStart& w)
-        : w_(w), posts_(w.state().messagePosts), text_(w.state().messageText), time_(w.state().messageTime) {}
+    MessageWatch(const TfrmZrStart& w, HeadlessServices& services)
+        : w_(w), services_(services), posts_(w.state().messagePosts), text_(w.state().messageText),
+          time_(w.state().messageTime) {
+        services_.keepPostedMessages = true;
+        services_.postedMessages.clear();
+    }
     void look() {
         const GameState& s = w_.state();
-        // A post counts, and so does a new text or a brightness raised by
-        // handlers that set the line themselves.
-        if (s.messagePosts != posts_ || s.messageText != text_ || s.messageTime > time_)
-            log.push_back({w_.mainTicks(), s.messageText});
+        for (const std::string& text : services_.postedMessages) log.push_back({w_.mainTicks(), text});
+        const bool posted = !services_.postedMessages.empty() || s.messagePosts != posts_;
+        services_.postedMessages.clear();
+        if (!posted && (s.messageText != text_ || s.messageTime > time_)) log.push_back({w_.mainTicks(), s.messageText});
         posts_ = s.messagePosts;
         text_ = s.messageText;
         time_ = s.messageTime;
@@ -162,6 +168,7 @@ public:
 
 private:
     const TfrmZrStart& w_;
+    HeadlessServices& services_;
     uint32_t posts_;
     std::string text_;
     int32_t time_;
@@ -192,7 +199,7 @@ int run(const Options& o) {
     }
     TfrmZrStart& w = *window;
     services.tickSource = [&w] { return w.mainTicks(); };
-    MessageWatch messages(w);
+    MessageWatch messages(w, services);
     VirtualTimers timers(w);
 
     // As the program does, with the title's 2500 ms skipped.

@@ -61,7 +61,6 @@ TfrmZrStart::TfrmZrStart(Services& services, int screenWidth, int screenHeight, 
     drawAtlas(s.atlas);
     drawExplosionSheet(s.boomSheet);
     buildSpriteTables(s);
-    screen_.setSize(screenWidth, screenHeight);
     help_ = std::make_unique<HelpBrowser>(programFolder, screenWidth, screenHeight);
 }
 
@@ -194,6 +193,9 @@ void TfrmZrStart::textInput(const std::string& text) {
 const platform::Bitmap& TfrmZrStart::composeFrame() {
     frameDirty_ = false;
     if (inTitle_ && title_.introBitmap.width() > 0) return title_.introBitmap;
+    // The picture under a panel is only made once a panel is first shown.
+    if ((state_->helpVisible || state_->savePanel.visible) && screen_.width() != state_->screenWidth)
+        screen_.setSize(state_->screenWidth, state_->screenHeight);
     if (state_->helpVisible) {
         // The help area covers the whole game surface.
         answerHelpRequest();

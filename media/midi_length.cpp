@@ -71,7 +71,8 @@ long long midiLengthMs(const std::string& path) {
         cur = tp;
     }
     us += double(m.lastTick - prevTick) * cur / m.division;
-    return static_cast<long long>(us / 1000.0);
+    // Kept within the player's int positions (and the conversion defined).
+    return static_cast<long long>(std::min(us / 1000.0, 2147483647.0));
 }
 
 namespace {
@@ -108,7 +109,10 @@ bool readMidi(const std::string& path, MidiSummary& out) {
                 } else {
                     r.p += n;
                 }
-                if (type == 0x2F) break;
+                if (type == 0x2F) {
+                    lastTick = std::max(lastTick, tick);  // the end of the track ends the piece too
+                    break;
+                }
             } else if (b == 0xF0 || b == 0xF7) {
                 r.p += r.vlq();
             } else {

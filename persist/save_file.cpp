@@ -166,7 +166,15 @@ bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileO
 }
 
 bool readSavedGame(GameState& s, const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    // Non-blocking, and only a plain file: reading a pipe or a device named
+    // in the field would otherwise stop the game waiting for bytes.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        showCannot(s);
+        return false;
+    }
     if (fd < 0) {
         showCannot(s);
         return false;

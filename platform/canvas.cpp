@@ -34,6 +34,7 @@ void Bitmap::setSize(int w, int h) {
     w_ = std::max(0, w);
     h_ = std::max(0, h);
     px_.assign(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0u);
+    if (px_.capacity() > px_.size()) px_.shrink_to_fit();  // a smaller bitmap gives its memory back
 }
 
 Colour Bitmap::pixel(int x, int y) const {

@@ -5,12 +5,47 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace {
+
+bool insideSource(const platform::Bitmap& src, int x, int y, int w, int h) {
+    return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x <= src.width() - w && y <= src.height() - h;
+}
+
+// The mask's AND and the image's OR in one pass over the destination, the
+// image ANDed with tint: the very pixels of the two rectangle copies, as long
+// as both rectangles lie inside their source and it is another bitmap (else
+// false, and nothing is drawn). Clipped against the destination as copyRect.
+bool blitMasked(const Sprite& sprite, platform::Bitmap& dst, int left, int top, uint32_t tint) {
+    const platform::Bitmap& src = *sprite.source;
+    if (&src == &dst || !insideSource(src, sprite.imageX, sprite.imageY, sprite.width, sprite.height) ||
+        !insideSource(src, sprite.maskX, sprite.maskY, sprite.width, sprite.height))
+        return false;
+    int64_t dx = left, dy = top, ox = 0, oy = 0, w = sprite.width, h = sprite.height;
+    if (dx < 0) { ox = -dx; w += dx; dx = 0; }
+    if (dy < 0) { oy = -dy; h += dy; dy = 0; }
+    w = std::min<int64_t>(w, dst.width() - dx);
+    h = std::min<int64_t>(h, dst.height() - dy);
+    dst.copyMode = platform::CopyMode::Or;
+    if (w <= 0 || h <= 0) return true;
+    const size_t sw = static_cast<size_t>(src.width()), dw = static_cast<size_t>(dst.width());
+    for (int64_t r = 0; r < h; ++r) {
+        const uint32_t* __restrict m = src.pixels() + (sprite.maskY + oy + r) * sw + sprite.maskX + ox;
+        const uint32_t* __restrict p = src.pixels() + (sprite.imageY + oy + r) * sw + sprite.imageX + ox;
+        uint32_t* __restrict d = dst.pixels() + (dy + r) * dw + dx;
+        for (int64_t c = 0; c < w; ++c) d[c] = (d[c] & m[c]) | (p[c] & tint);
+    }
+    return true;
+}
+
+}  // namespace
+
 void draw(const Sprite& sprite, platform::Bitmap& dst, int cx, int cy) {
     if (sprite.source == nullptr) {
         dst.copyMode = platform::CopyMode::Or;
         return;
     }
     const int left = cx - sprite.width / 2, top = cy - sprite.height / 2;
+    if (blitMasked(sprite, dst, left, top, 0xFFFFFFFFu)) return;
     dst.copyMode = platform::CopyMode::And;
     dst.copyRect(left, top, *sprite.source, sprite.maskX, sprite.maskY, sprite.width, sprite.height);
     dst.copyMode = platform::CopyMode::Or;
@@ -24,6 +59,7 @@ void drawTinted(const Sprite& sprite, platform::Bitmap& dst, int cx, int cy, pla
     }
     const platform::Bitmap& src = *sprite.source;
     const int left = cx - sprite.width / 2, top = cy - sprite.height / 2;
+    if (blitMasked(sprite, dst, left, top, colour & 0x00FFFFFFu)) return;
     dst.copyMode = platform::CopyMode::And;
     dst.copyRect(left, top, src, sprite.maskX, sprite.maskY, sprite.width, sprite.height);
     dst.copyMode = platform::CopyMode::Or;

@@ -44,9 +44,13 @@ std::string callsign(const GameState& s, int32_t i) {
     return out;
 }
 
+// Slot 81 is always looked at, even when highestObject has fallen below 80
+// (else no cruiser could be built again), and slots above 8999 never: the
+// tick caps highestObject there, so an object beyond would never be processed.
 int32_t allocateObject(const GameState& s) {
     int32_t last = s.highestObject + 1;
-    if (last > MaxObjects - 1) last = MaxObjects - 1;
+    if (last < FirstCruiser) last = FirstCruiser;
+    if (last > HighestObjectCap) last = HighestObjectCap;
     for (int32_t i = FirstCruiser; i <= last; ++i)
         if (s.obj(i).alive == 0) return i;
     return 0;

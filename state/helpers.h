@@ -33,7 +33,8 @@ void appendInt(std::string& out, int32_t v);
 // The callsign of object i from the four groups of callsignWords.
 std::string callsign(const GameState& s, int32_t i);
 
-// First free cruiser slot from 81 up to highestObject + 1, or 0 when none.
+// First free cruiser slot from 81 up to highestObject + 1 (at least 81, at
+// most 8999), or 0 when none.
 int32_t allocateObject(const GameState& s);
 // Frees object i: alive := 0, highestObject lowered by one if it was i.
 void freeObject(GameState& s, int32_t i);

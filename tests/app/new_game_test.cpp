@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 #include "app/new_game.h"
+#include "app/title.h"
 #include "state/helpers.h"
 #include "tests/support/test_game.h"
 
@@ -184,4 +186,61 @@ TEST(NewGalaxyAgain, ResetsTheWorldAndKeepsWhatANewGameLeaves) {
         EXPECT_EQ(s.clanPlanets[c], 0) << c;
     }
     EXPECT_EQ(s.selectedCount, 0);
+}
+
+// The title starfield: FormCreate's draws per star in order, and a star that
+// leaves the screen is drawn at the centre and starts again from 0.
+TEST(TitleStarfield, DrawsAndAStarLeavingTheScreen) {
+    GameState s;
+    setScreenSize(s, 320, 240);
+    s.rng.seed(9);
+    TitleStarfield t;
+    t.fill(s);
+    GameState replay;
+    replay.rng.seed(9);
+    for (int k = 0; k < 420; ++k) {
+        const IntroStar& st = t.introStars[k];
+        const int d = random(replay, 240), speed = random(replay, 4) + 2, size = random(replay, 4) + 1;
+        ASSERT_EQ(std::tie(st.distance, st.speed, st.size), std::tie(d, speed, size)) << k;
+    }
+    EXPECT_FLOAT_EQ(t.introStars[105].sinA, 1.0f);  // a quarter turn: straight right
+    EXPECT_NEAR(t.introStars[105].cosA, 0.0f, 1e-6);
+
+    // Star 0 flies straight down (sin 0, cos 1); all others parked at 0 with speed 0.
+    for (IntroStar& st : t.introStars) st.distance = st.speed = 0;
+    t.introStars[0].speed = 3;
+    t.introStars[0].size = 1;
+    t.introStars[0].distance = 240 / 2 - 3 - 1;  // one more frame keeps it on screen (y = 239)
+    t.frame(s);
+    EXPECT_EQ(t.introStars[0].distance, 116 + 3);
+    t.frame(s);  // y would be 120 + 122: off the screen
+    EXPECT_EQ(t.introStars[0].distance, 0);
+    t.frame(s);
+    EXPECT_EQ(t.introStars[0].distance, 3);
+}
+
+// The window from construction to the first game: calm music opened at once,
+// the cursor and the idle hook, the start timer's 2500 ms, then 100 ms.
+TEST(GameWindow, ConstructionTitleAndFirstGame) {
+    TestGame g(4, 1024, 768, false);
+    GameState& s = g.s();
+    ASSERT_EQ(g.services->music.size(), 1u);
+    EXPECT_EQ(g.services->music[0].file, "Vek1.mid");
+    EXPECT_TRUE(g.services->musicIsPlaying);
+    EXPECT_EQ(std::tie(s.musicPlaying, s.musicWanted), std::make_tuple(1, 1));
+    EXPECT_EQ(s.cursorSlot, 6);
+    EXPECT_TRUE(s.idleHookInstalled);
+    EXPECT_TRUE(s.tmrStartEnabled);
+    EXPECT_EQ(s.tmrStartInterval, 2500);
+    EXPECT_FALSE(s.tmrMainEnabled);
+    EXPECT_EQ(std::tie(s.screenCentreX, s.resourceLinesX), std::make_tuple(512, 437));
+    g.window->WhenIdle();
+    EXPECT_TRUE(g.window->frameDirty());
+    EXPECT_EQ(g.window->composeFrame().width(), 1024);
+    g.window->onStartTimer();
+    EXPECT_FALSE(s.idleHookInstalled);
+    EXPECT_EQ(s.tmrStartInterval, 100);
+    EXPECT_TRUE(s.tmrMainEnabled);
+    g.window->FormDestroy();
+    EXPECT_EQ(s.cursorSlot, 0) << "the platform's default cursor";
 }

@@ -10,6 +10,7 @@
 
 #include "media/fluid_music.h"
 #include "media/midi_length.h"
+#include "tests/support/scenario.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -35,6 +36,18 @@ TEST(Music, PiecesHaveTheirLengths) {
     EXPECT_GT(battle, 60000);
     EXPECT_EQ(midiLengthMs(buildDir() + "Vekorath.unt"), -1);
     EXPECT_EQ(midiLengthMs(buildDir() + "no-such.mid"), -1);
+}
+
+TEST(Music, EndlessPieceIsKeptWithinThePlayersPositions) {
+    // One quarter note lasting 16.7 s per tick, 2^28 - 1 ticks in: far beyond an int of milliseconds.
+    const unsigned char bytes[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 1,
+                                   'M', 'T', 'r', 'k', 0, 0, 0, 14,
+                                   0x00, 0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF,
+                                   0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x2F, 0x00};
+    const std::string path = tempPath("endless.mid");
+    ASSERT_TRUE(writeText(path, std::string(reinterpret_cast<const char*>(bytes), sizeof bytes)));
+    EXPECT_EQ(midiLengthTicks(path), 0x0FFFFFFF);
+    EXPECT_EQ(midiLengthMs(path), 2147483647);
 }
 
 TEST(Music, PlayerRendersSeeksAndLoops) {

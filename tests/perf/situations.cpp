@@ -166,6 +166,9 @@ bool loadSituation(SituationGame& g, const Situation& sit) {
     if (sit.hud) {
         pointAtBuilding(*g.window);
         postMessage(g.s(), "Cruisers destination point determined");
+    } else {
+        // Mid-screen, where the pointer neither scrolls the view nor covers the HUD.
+        g.window->mouseMove(ShiftState{}, sit.width / 2, sit.height / 2);
     }
     return true;
 }

@@ -45,5 +45,6 @@ struct Situation {
 
 // Every situation, built on fresh games.
 std::vector<Situation> buildSituations(const std::string& programFolder);
-// Loads a situation into a window of the same screen size; false when refused.
+// Loads a situation into a window of the same screen size and puts the mouse
+// where it belongs (mid-screen, or over the building); false when refused.
 bool loadSituation(SituationGame& g, const Situation& sit);

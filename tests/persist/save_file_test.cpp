@@ -1,6 +1,7 @@
 // The saved-game file: its layout, the round trip, the whole-file check that
 // refuses bad files without touching the game, and the safe save.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -211,7 +212,7 @@ TEST(SavedGame, AcceptsWhatTheGameNeverReads) {
     placePlanet(*s, 3, 4, 100, 100);
     s->obj(3).kind = kind::Wreck;
     s->cameraX = -65536;
-    s->bookmarkY[3] = -99999;
+    s->bookmarkY[3] = 131071;  // the ends of the camera's range
     s->year = -40;
     auto bytes = encodeSavedGame(*s);
     bytes[at(81, 6)] = 0x5A;  // gaps are ignored when read
@@ -234,6 +235,9 @@ struct Corruption {
 };
 
 const Corruption corruptions[] = {
+    {"cameraX -65537", 0, -65537, 4},
+    {"cameraY 131072", 4, 131072, 4},
+    {"bookmark 5 y INT_MIN", Bookmarks + 36, INT_MIN, 4},
     {"followedObject 10000", 8, 10000, 4},
     {"followedObject -1", 8, -1, 4},
     {"highestObject 10000", 12, 10000, 4},
@@ -336,7 +340,10 @@ TEST(SavedGame, LoadOfABadFileShowsTheMessageBox) {
     }
     EXPECT_FALSE(loadFrom(*s, tempPath("missing.gma")));
     EXPECT_FALSE(loadFrom(*s, folder));  // a folder is no file
-    ASSERT_EQ(services.messageBoxes.size(), 5u);
+    const std::string pipe = tempPath("pipe.gma");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    EXPECT_FALSE(loadFrom(*s, pipe));  // refused at once, not waited on
+    ASSERT_EQ(services.messageBoxes.size(), 6u);
     for (const auto& box : services.messageBoxes) EXPECT_EQ(box.text, "I cannot :-<");
     EXPECT_EQ(encodeSavedGame(*s), before);
 }

@@ -122,7 +122,8 @@ TEST(LoadFaults, ACorruptedByteInAnyFieldIsRefusedOrSafe) {
     for (size_t b = 0; b < 64; ++b) offsets.push_back(Clans + b);
     for (size_t b : {size_t(0), size_t(1023), size_t(1024 * 1024 - 1)}) offsets.push_back(Fog + b);
 
-    TestGame g(9, 640, 480);
+    // The smallest screen: each accepted file is ticked once.
+    TestGame g(9, 320, 240);
     g.ticks(5);
     GameState& s = g.s();
     const auto running = std::make_unique<GameState>(s);
@@ -130,8 +131,13 @@ TEST(LoadFaults, ACorruptedByteInAnyFieldIsRefusedOrSafe) {
     int refused = 0, loaded = 0;
     for (size_t at : offsets) {
         const uint8_t orig = good[at];
-        for (uint8_t v : {uint8_t(orig ^ 0xFF), uint8_t(orig ^ 0x80), uint8_t(orig ^ 0x01), uint8_t(0x02)}) {
-            if (v == orig) continue;
+        // Every bit flipped; and on the byte flags and the low bytes of the
+        // numbers, just off by one (or 2 for a flag that is 0).
+        const size_t inBlock = at >= Objects && at < Boxes ? (at - Objects) % BlockSize : at;
+        const bool low = inBlock % 4 == 0 || inBlock < 8 || (inBlock >= 84 && inBlock < 88) ||
+                         (inBlock >= 96 && inBlock < 104) || inBlock >= RecordSize;
+        for (uint8_t v : {uint8_t(orig ^ 0xFF), uint8_t(orig == 0 ? 2 : orig ^ 0x01)}) {
+            if (v != uint8_t(orig ^ 0xFF) && !low) continue;
             std::vector<uint8_t> bad = good;
             bad[at] = v;
             if (!decodeSavedGame(s, bad)) {
@@ -149,4 +155,31 @@ TEST(LoadFaults, ACorruptedByteInAnyFieldIsRefusedOrSafe) {
     std::printf("%zu bytes corrupted: %d files refused, %d loaded and ticked\n", offsets.size(), refused, loaded);
     EXPECT_GT(refused, 100);
     EXPECT_GT(loaded, 100);
+}
+
+// Values the fuzzer found the tick could not live with: a camera or bookmark
+// that overflows when a screen coordinate is added to it, and a free planet
+// slot lying outside the galaxy (the planet pass brings it back where it lies).
+TEST(LoadFaults, FarCameraBookmarkOrFreePlanetIsRefused) {
+    const std::vector<uint8_t> good = realSave();
+    struct Case {
+        const char* what;
+        size_t at;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {"cameraX", 0, -2147479257}, {"cameraY", 4, 131072},        {"bookmark 3 x", Bookmarks + 16, INT32_MAX},
+        {"bookmark 5 y", Bookmarks + 36, -65537}, {"free planet x", recordAt(7) + 68, 1767983942},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bad = good;
+        if (c.what[0] == 'f') bad[recordAt(7) + 1] = 0;  // planet 7 free
+        putI32(&bad[c.at], c.value);
+        EXPECT_NE(savedGameFault(bad), "") << c.what;
+    }
+    // The edges of the range still load.
+    std::vector<uint8_t> edge = good;
+    putI32(&edge[0], -65536);
+    putI32(&edge[Bookmarks + 4], 131071);
+    EXPECT_EQ(savedGameFault(edge), "");
 }

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -29,10 +30,14 @@ void writeBytes(const std::string& path, const std::vector<uint8_t>& b) {
     out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
-size_t entriesIn(const std::string& folder) {
-    size_t n = 0;
-    for (auto it = fs::directory_iterator(folder); it != fs::directory_iterator(); ++it) ++n;
-    return n;
+// The names in a folder, one a line.
+std::string entriesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::string out;
+    for (const auto& n : names) out += n + "\n";
+    return out;
 }
 
 // F11, the field cleared and the name typed, Enter: the player's save.
@@ -82,8 +87,8 @@ TEST(SaveFaults, ThroughThePanelWhereNoFileCanBeMade) {
     }
     EXPECT_EQ(bytesOf(dir + "plain"), std::vector<uint8_t>{'x'});
     EXPECT_EQ(bytesOf(dir + "games.gma/inside"), std::vector<uint8_t>{'y'});
-    EXPECT_EQ(entriesIn(dir), 2u) << "no half-written file is left behind";
-    EXPECT_EQ(entriesIn(dir + "games.gma"), 1u);
+    EXPECT_EQ(entriesIn(dir), "Vekorath.unt\ngames.gma\nplain\n") << "no half-written file is left behind";
+    EXPECT_EQ(entriesIn(dir + "games.gma"), "inside\n");
     EXPECT_EQ(encodeSavedGame(s), before) << "a failed save changes nothing in the game";
     g.ticks(5);  // and the game runs on
 
@@ -131,7 +136,7 @@ TEST(SaveFaults, AWriteThatFailsAnywhereKeepsTheOldSave) {
         g.services->messageBoxes.clear();
         EXPECT_FALSE(writeSavedGame(g.s(), path, ops)) << f.after << " bytes, result " << f.result;
         ASSERT_EQ(bytesOf(path), oldSave) << "after " << f.after << " bytes, result " << f.result;
-        EXPECT_EQ(entriesIn(folder.path()), 1u) << f.after;
+        EXPECT_EQ(entriesIn(folder.path()), "Vekorath.unt\nkept.gma\n") << f.after;
         ASSERT_EQ(g.services->messageBoxes.size(), 1u);
         EXPECT_EQ(g.services->messageBoxes[0].text, "I cannot :-<");
     }
@@ -141,6 +146,6 @@ TEST(SaveFaults, AWriteThatFailsAnywhereKeepsTheOldSave) {
     for (const SaveFileOps* ops : {&failingFlush, &failingRename}) {
         EXPECT_FALSE(writeSavedGame(g.s(), path, *ops));
         EXPECT_EQ(bytesOf(path), oldSave);
-        EXPECT_EQ(entriesIn(folder.path()), 1u);
+        EXPECT_EQ(entriesIn(folder.path()), "Vekorath.unt\nkept.gma\n");
     }
 }

@@ -79,3 +79,12 @@ TEST(Helpers, ScreenLayoutAt1024x768) {
         EXPECT_EQ(s->hudButtons[k].y, 724);
     }
 }
+
+TEST(Helpers, AllocateLooksAtSlot81AndNeverBeyondTheCap) {
+    auto s = std::make_unique<GameState>();
+    s->highestObject = 40;  // every cruiser freed from the top down
+    EXPECT_EQ(allocateObject(*s), 81);
+    for (int i = 81; i <= 8999; ++i) s->obj(i).alive = 1;
+    s->highestObject = 8999;
+    EXPECT_EQ(allocateObject(*s), 0) << "slot 9000 would lie beyond the tick's cap";
+}

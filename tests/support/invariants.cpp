@@ -47,7 +47,8 @@ std::string checkInvariants(const GameState& s, bool afterTick, bool ownTable) {
         err << "followedObject " << s.followedObject;
     else if (!ref(s.focusObject))
         err << "focusObject " << s.focusObject;
-    else if (s.focusObject != 0 && s.obj(s.focusObject).alive == 0)
+    // The focus is made by the tick: a load keeps the running game's until then.
+    else if (afterTick && s.focusObject != 0 && s.obj(s.focusObject).alive == 0)
         err << "focusObject " << s.focusObject << " is not alive";
     if (!err.str().empty()) return err.str();
 

@@ -91,7 +91,10 @@ void HelpBrowser::Forward() {
 
 void HelpBrowser::Label4Click(GameState& s) {
     s.helpVisible = false;
-    s.tmrMainEnabled = true;  // whatever it was before: a paused game runs again
+    // Whatever it was before: a paused game runs again. Between two games the
+    // start timer is pending and builds the next galaxy, which starts the tick
+    // itself; ticking the finished world meanwhile would end it a second time.
+    if (!s.tmrStartEnabled) s.tmrMainEnabled = true;
 }
 
 void HelpBrowser::followLink(const std::string& address) {

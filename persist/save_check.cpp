@@ -22,13 +22,16 @@ std::string at(const char* what, int i) { return std::string(what) + " of object
 std::string headerFault(const uint8_t* b) {
     const int32_t followed = getI32(b + 8), highest = getI32(b + 12);
     const int32_t minute = getI32(b + 20), hour = getI32(b + 24), day = getI32(b + 28), month = getI32(b + 32);
-    // The camera and the bookmarks (camera positions) are added to screen
-    // coordinates before the tick clamps them: any value a game of any screen
-    // size can save lies well inside this range, and no such sum overflows.
+    // The camera and the bookmarks may lie far off the galaxy: a minimap drag
+    // puts the camera at 512 times the pointer's distance from the minimap,
+    // and the game can be saved before the next tick clamps it. Only values no
+    // pointer position can give are refused (|v| < 2^28 keeps every sum with
+    // screen coordinates far from overflow).
+    constexpr int32_t FarView = 1 << 28;
     for (size_t at : {size_t(0), size_t(4)})
-        if (!inRange(getI32(b + at), -65536, 131071)) return "camera";
+        if (!inRange(getI32(b + at), -FarView, FarView)) return "camera";
     for (size_t at = Bookmarks; at < Objects; at += 4)
-        if (!inRange(getI32(b + at), -65536, 131071)) return "bookmark";
+        if (!inRange(getI32(b + at), -FarView, FarView)) return "bookmark";
     if (!inRange(followed, 0, MaxObjects - 1)) return "followedObject";
     if (!inRange(highest, 0, MaxObjects - 1)) return "highestObject";
     if (!inRange(minute, 0, 59)) return "minute";

@@ -2,6 +2,10 @@
 // (image ANDed with a colour on the fly, so nothing is allocated per call).
 #include "render/sprite.h"
 
+#include <cstring>
+
+#include "render/sprite_spans.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -37,6 +41,40 @@ bool blitMasked(const Sprite& sprite, platform::Bitmap& dst, int left, int top, 
     return true;
 }
 
+// draw over the precomputed runs: transparent parts skipped, opaque ones
+// copied, the rest ANDed and ORed; the very pixels of blitMasked.
+bool blitSpans(const Sprite& sprite, platform::Bitmap& dst, int left, int top) {
+    const SpriteSpans& sp = *sprite.spans;
+    const platform::Bitmap& src = *sprite.source;
+    if (&src == &dst || !sp.matches(sprite)) return false;
+    int64_t dx = left, dy = top, ox = 0, oy = 0, w = sprite.width, h = sprite.height;
+    if (dx < 0) { ox = -dx; w += dx; dx = 0; }
+    if (dy < 0) { oy = -dy; h += dy; dy = 0; }
+    w = std::min<int64_t>(w, dst.width() - dx);
+    h = std::min<int64_t>(h, dst.height() - dy);
+    dst.copyMode = platform::CopyMode::Or;
+    if (w <= 0 || h <= 0) return true;
+    const int64_t x0 = ox, x1 = ox + w;  // visible columns of the sprite
+    const size_t sw = static_cast<size_t>(src.width()), dw = static_cast<size_t>(dst.width());
+    for (int64_t r = 0; r < h; ++r) {
+        const int64_t row = oy + r;
+        const uint32_t* m = src.pixels() + (sprite.maskY + row) * sw + sprite.maskX;
+        const uint32_t* p = src.pixels() + (sprite.imageY + row) * sw + sprite.imageX;
+        uint32_t* d = dst.pixels() + (dy + r) * dw + dx;
+        for (uint32_t k = sp.rowStart[row], e = sp.rowStart[row + 1]; k < e; ++k) {
+            const SpriteSpans::Run& run = sp.runs[k];
+            const int64_t a = std::max<int64_t>(run.x, x0), b = std::min<int64_t>(run.x + run.length, x1);
+            if (a >= b) continue;
+            if (run.kind == SpriteSpans::Opaque) {
+                std::memcpy(d + (a - ox), p + a, static_cast<size_t>(b - a) * sizeof(uint32_t));
+            } else {
+                for (int64_t c = a; c < b; ++c) d[c - ox] = (d[c - ox] & m[c]) | p[c];
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void draw(const Sprite& sprite, platform::Bitmap& dst, int cx, int cy) {
@@ -45,6 +83,7 @@ void draw(const Sprite& sprite, platform::Bitmap& dst, int cx, int cy) {
         return;
     }
     const int left = cx - sprite.width / 2, top = cy - sprite.height / 2;
+    if (sprite.spans && blitSpans(sprite, dst, left, top)) return;
     if (blitMasked(sprite, dst, left, top, 0xFFFFFFFFu)) return;
     dst.copyMode = platform::CopyMode::And;
     dst.copyRect(left, top, *sprite.source, sprite.maskX, sprite.maskY, sprite.width, sprite.height);

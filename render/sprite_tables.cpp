@@ -2,6 +2,7 @@
 // sprite atlas or the explosion sheet, built once by the window constructor.
 #include "render/sprite_tables.h"
 
+#include "render/sprite_spans.h"
 #include "resources/atlas_layout.h"
 
 namespace {
@@ -91,4 +92,15 @@ void buildSpriteTables(GameState& s) {
     h[26] = makeSprite(a, 351, 1124, 369, 1124, 18, 1);  // gaugeSegment
     h[27] = makeSprite(a, 351, 1132, 369, 1132, 18, 6);  // gaugeBottom
     h[28] = makeSprite(a, 381, 601, 411, 601, 30, 30);   // gunFlash
+
+    // The sprites of the world, drawn by the thousand, get their mask runs
+    // (the atlas does not change after start-up). The panel pictures keep the
+    // plain blit.
+    for (auto& row : rows)
+        for (Sprite& sp : row) attachSpriteSpans(sp);
+    attachSpriteSpans(s.colonizerSprite);
+    attachSpriteSpans(s.planetSprite);
+    attachSpriteSpans(s.boxSprite);
+    for (int k = 21; k <= 23; ++k) attachSpriteSpans(h[k]);
+    attachSpriteSpans(h[28]);
 }

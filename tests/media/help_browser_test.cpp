@@ -275,6 +275,19 @@ TEST(HelpInGame, ClosingTheHelpResumesAPausedGame) {
     EXPECT_EQ(g.window->mainTicks(), ticks + 3);
 }
 
+TEST(HelpInGame, ClosingBetweenTwoGamesLeavesTheStartToTheStartTimer) {
+    TestGame g;
+    g.window->keyDown(0x71, {});  // F2: the next galaxy comes 100 ms later
+    ASSERT_TRUE(g.s().tmrStartEnabled);
+    Help(g.s());
+    g.window->composeFrame();
+    g.window->mouseDown(MouseButton::Left, {}, 256 + 10, BarY);
+    g.window->mouseUp(MouseButton::Left, {}, 256 + 10, BarY);
+    EXPECT_FALSE(g.s().helpVisible);
+    EXPECT_FALSE(g.s().tmrMainEnabled) << "the finished world must not tick";
+    EXPECT_TRUE(g.s().tmrStartEnabled);
+}
+
 TEST(HelpInGame, TheHelpAreaCoversTheFrameWithTheBarAtTheBottom) {
     TestGame g;
     g.ticks(2);

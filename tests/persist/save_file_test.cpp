@@ -211,8 +211,8 @@ TEST(SavedGame, AcceptsWhatTheGameNeverReads) {
     s->obj(81).guardPlanet = -1;
     placePlanet(*s, 3, 4, 100, 100);
     s->obj(3).kind = kind::Wreck;
-    s->cameraX = -65536;
-    s->bookmarkY[3] = 131071;  // the ends of the camera's range
+    s->cameraX = -454656;       // where a minimap drag to the left edge puts it
+    s->bookmarkY[3] = 1 << 28;  // the end of the camera's range
     s->year = -40;
     auto bytes = encodeSavedGame(*s);
     bytes[at(81, 6)] = 0x5A;  // gaps are ignored when read
@@ -235,8 +235,8 @@ struct Corruption {
 };
 
 const Corruption corruptions[] = {
-    {"cameraX -65537", 0, -65537, 4},
-    {"cameraY 131072", 4, 131072, 4},
+    {"cameraX below -2^28", 0, -(1 << 28) - 1, 4},
+    {"cameraY above 2^28", 4, (1 << 28) + 1, 4},
     {"bookmark 5 y INT_MIN", Bookmarks + 36, INT_MIN, 4},
     {"followedObject 10000", 8, 10000, 4},
     {"followedObject -1", 8, -1, 4},

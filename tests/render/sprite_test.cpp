@@ -2,7 +2,13 @@
 // by AND, and clipping at the destination's edges.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+#include <vector>
+
 #include "render/sprite.h"
+#include "render/sprite_spans.h"
+#include "tests/support/test_game.h"
 
 namespace {
 
@@ -123,3 +129,74 @@ TEST(Blitter, ClipsAtEveryEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+// The plain two-copy blit: the mask ANDed, then the image ORed.
+void drawPlain(const Sprite& sp, platform::Bitmap& dst, int cx, int cy) {
+    const int left = cx - sp.width / 2, top = cy - sp.height / 2;
+    dst.copyMode = platform::CopyMode::And;
+    dst.copyRect(left, top, *sp.source, sp.maskX, sp.maskY, sp.width, sp.height);
+    dst.copyMode = platform::CopyMode::Or;
+    dst.copyRect(left, top, *sp.source, sp.imageX, sp.imageY, sp.width, sp.height);
+}
+
+}  // namespace
+
+// Every sprite of every table, drawn through its mask runs at random places
+// (many partly off the bitmap) over random backgrounds, gives the very bytes
+// of the plain blit; and the runs are attached to the world's sprites.
+TEST(Blitter, MaskRunsGiveThePlainBlitsBytesForEverySprite) {
+    TestGame game(3, 1024, 768, false);
+    GameState& s = game.s();
+    std::vector<Sprite> all;
+    for (const auto& row : s.cruiserSprites)
+        for (const Sprite& sp : row) all.push_back(sp);
+    all.push_back(s.colonizerSprite);
+    all.push_back(s.planetSprite);
+    all.push_back(s.boxSprite);
+    for (const Sprite& sp : s.alertSprites) all.push_back(sp);
+    for (const Sprite& sp : s.hudSprites) all.push_back(sp);
+    EXPECT_TRUE(s.cruiserSprites[2][5].spans);
+    EXPECT_TRUE(s.planetSprite.spans);
+    EXPECT_TRUE(s.hudSprites[22].spans);
+
+    std::mt19937 rng(12345);
+    const int W = 160, H = 120;
+    platform::Bitmap fast(W, H), plain(W, H);
+    int drawn = 0;
+    for (Sprite sp : all) {
+        if (sp.source == nullptr) continue;
+        if (!sp.spans) sp.spans = buildSpriteSpans(sp);  // panel pictures too
+        ASSERT_TRUE(sp.spans);
+        for (int trial = 0; trial < 12; ++trial) {
+            for (int k = 0; k < W * H; ++k) fast.pixels()[k] = plain.pixels()[k] = rng() & 0x00FFFFFFu;
+            std::uniform_int_distribution<int> px(-sp.width, W + sp.width), py(-sp.height, H + sp.height);
+            const int cx = px(rng), cy = py(rng);
+            draw(sp, fast, cx, cy);
+            drawPlain(sp, plain, cx, cy);
+            ASSERT_EQ(0, std::memcmp(fast.pixels(), plain.pixels(), sizeof(uint32_t) * W * H))
+                << "sprite " << sp.imageX << "," << sp.imageY << " at " << cx << "," << cy;
+            EXPECT_EQ(fast.copyMode, platform::CopyMode::Or);
+            ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 1000);
+}
+
+// Runs built for one sprite are not used for another or a changed source.
+TEST(Blitter, MaskRunsOfAnotherSpriteAreIgnored) {
+    platform::Bitmap src = sourceWith(8, 4, rgb(1, 2, 3));
+    Sprite sp = makeSprite(&src, 0, 0, 8, 0, 8, 4);
+    Sprite other = makeSprite(&src, 0, 0, 8, 0, 6, 4);
+    other.spans = buildSpriteSpans(sp);  // wrong runs for this one
+    platform::Bitmap a = background(20, 10, rgb(9, 9, 9)), b = a;
+    draw(other, a, 10, 5);
+    drawPlain(other, b, 10, 5);
+    EXPECT_EQ(0, std::memcmp(a.pixels(), b.pixels(), sizeof(uint32_t) * 200));
+    src.setSize(4, 4);  // too small now: falls back to the clipped copies
+    draw(sp, a, 10, 5);
+    drawPlain(sp, b, 10, 5);
+    EXPECT_EQ(0, std::memcmp(a.pixels(), b.pixels(), sizeof(uint32_t) * 200));
+}
+

@@ -168,8 +168,8 @@ TEST(LoadFaults, FarCameraBookmarkOrFreePlanetIsRefused) {
         int32_t value;
     };
     const Case cases[] = {
-        {"cameraX", 0, -2147479257}, {"cameraY", 4, 131072},        {"bookmark 3 x", Bookmarks + 16, INT32_MAX},
-        {"bookmark 5 y", Bookmarks + 36, -65537}, {"free planet x", recordAt(7) + 68, 1767983942},
+        {"cameraX", 0, -2147479257}, {"cameraY", 4, (1 << 28) + 1}, {"bookmark 3 x", Bookmarks + 16, INT32_MAX},
+        {"bookmark 5 y", Bookmarks + 36, -(1 << 28) - 1}, {"free planet x", recordAt(7) + 68, 1767983942},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bad = good;
@@ -179,7 +179,9 @@ TEST(LoadFaults, FarCameraBookmarkOrFreePlanetIsRefused) {
     }
     // The edges of the range still load.
     std::vector<uint8_t> edge = good;
-    putI32(&edge[0], -65536);
-    putI32(&edge[Bookmarks + 4], 131071);
+    // A camera where a minimap drag to the screen's left edge puts it, saved
+    // before the next tick clamps it, still loads.
+    putI32(&edge[0], -887 * 512 - 512);
+    putI32(&edge[Bookmarks + 4], 1 << 28);
     EXPECT_EQ(savedGameFault(edge), "");
 }

@@ -112,7 +112,23 @@ Polygon thickLine(Vec2 a, Vec2 b, double width) {
 }
 
 Surface::Surface(int w, int h)
-    : w_(w), h_(h), sw_(w * Samples), sh_(h * Samples), px_(static_cast<size_t>(sw_) * sh_) {}
+    : w_(w), h_(h), sw_(w * Samples), sh_(h * Samples) {}
+
+void Surface::materialize() {
+    if (materialized_) return;
+    materialized_ = true;
+    px_.assign(static_cast<size_t>(sw_) * sh_, Sample{});
+    for (const PendingFill& f : pending_) applyFill(f);
+    pending_.clear();
+}
+
+Surface::Sample Surface::sampleAt(int sx, int sy) const {
+    if (materialized_) return px_[static_cast<size_t>(sy) * sw_ + sx];
+    Sample s;
+    const Vec2 q = {(sx + 0.5) / Samples, (sy + 0.5) / Samples};
+    for (const PendingFill& f : pending_) blendSample(s, f.paint(f.t.inverse(q)), f.blend);
+    return s;
+}
 
 void Surface::blendSample(Sample& s, const Rgba& c, Blend blend) const {
     const double a = clamp01(c.a);
@@ -131,6 +147,7 @@ void Surface::blendSample(Sample& s, const Rgba& c, Blend blend) const {
 
 void Surface::fill(const Polygon& local, const Paint& paint, const Transform& t, Blend blend) {
     if (local.size() < 3) return;
+    materialize();
     std::vector<Vec2> pts;
     pts.reserve(local.size());
     double minY = 1e9, maxY = -1e9;
@@ -174,17 +191,28 @@ void Surface::fill(const Polygon& local, const Paint& paint, const Transform& t,
 }
 
 void Surface::fillAll(const Paint& paint, const Transform& t, Blend blend) {
+    if (!materialized_) {
+        pending_.push_back({paint, t, blend});
+        return;
+    }
+    applyFill({paint, t, blend});
+}
+
+void Surface::applyFill(const PendingFill& f) {
     for (int sy = 0; sy < sh_; ++sy) {
         for (int sx = 0; sx < sw_; ++sx) {
             const Vec2 q = {(sx + 0.5) / Samples, (sy + 0.5) / Samples};
-            blendSample(px_[static_cast<size_t>(sy) * sw_ + sx], paint(t.inverse(q)), blend);
+            blendSample(px_[static_cast<size_t>(sy) * sw_ + sx], f.paint(f.t.inverse(q)), f.blend);
         }
     }
 }
 
 void Surface::clipTo(const Surface& clip) {
-    for (size_t k = 0; k < px_.size() && k < clip.px_.size(); ++k) {
-        const double a = clip.px_[k].a;
+    materialize();
+    const size_t clipSize = static_cast<size_t>(clip.sw_) * clip.sh_;
+    for (size_t k = 0; k < px_.size() && k < clipSize; ++k) {
+        const double a = clip.materialized_ ? clip.px_[k].a
+                                            : clip.sampleAt(static_cast<int>(k % clip.sw_), static_cast<int>(k / clip.sw_)).a;
         px_[k].r *= a;
         px_[k].g *= a;
         px_[k].b *= a;
@@ -196,7 +224,7 @@ Rgba Surface::pixel(int x, int y) const {
     Rgba sum;
     for (int j = 0; j < Samples; ++j) {
         for (int i = 0; i < Samples; ++i) {
-            const Sample& s = px_[static_cast<size_t>(y * Samples + j) * sw_ + (x * Samples + i)];
+            const Sample s = sampleAt(x * Samples + i, y * Samples + j);
             sum.r += s.r;
             sum.g += s.g;
             sum.b += s.b;

@@ -101,8 +101,21 @@ private:
     struct Sample {
         double r = 0, g = 0, b = 0, a = 0;  // premultiplied
     };
+    // Whole-picture fills on a fresh surface wait here, evaluated sample by
+    // sample when read, so a picture made only of them (the big planet) never
+    // holds its samples; any other drawing first applies them to px_.
+    struct PendingFill {
+        Paint paint;
+        Transform t;
+        Blend blend;
+    };
     void blendSample(Sample& s, const Rgba& c, Blend blend) const;
+    void applyFill(const PendingFill& f);
+    void materialize();
+    Sample sampleAt(int sx, int sy) const;
     int w_, h_, sw_, sh_;
+    bool materialized_ = false;
+    std::vector<PendingFill> pending_;
     std::vector<Sample> px_;
 };
 

@@ -112,21 +112,24 @@ Polygon thickLine(Vec2 a, Vec2 b, double width) {
 }
 
 Surface::Surface(int w, int h)
-    : w_(w), h_(h), sw_(w * Samples), sh_(h * Samples) {}
+    : w_(w), h_(h), sw_(w * Samples), sh_(h * Samples), rows_(static_cast<size_t>(std::max(0, sh_))) {}
 
-void Surface::materialize() {
-    if (materialized_) return;
-    materialized_ = true;
-    px_.assign(static_cast<size_t>(sw_) * sh_, Sample{});
-    for (const PendingFill& f : pending_) applyFill(f);
-    pending_.clear();
+std::vector<Surface::Sample>& Surface::row(int sy) {
+    std::vector<Sample>& r = rows_[static_cast<size_t>(sy)];
+    if (r.empty() && sw_ > 0) {
+        std::vector<Sample> made(static_cast<size_t>(sw_));
+        for (int sx = 0; sx < sw_; ++sx) made[static_cast<size_t>(sx)] = sampleAt(sx, sy);
+        r = std::move(made);
+    }
+    return r;
 }
 
 Surface::Sample Surface::sampleAt(int sx, int sy) const {
-    if (materialized_) return px_[static_cast<size_t>(sy) * sw_ + sx];
+    const std::vector<Sample>& r = rows_[static_cast<size_t>(sy)];
+    if (!r.empty()) return r[static_cast<size_t>(sx)];
     Sample s;
     const Vec2 q = {(sx + 0.5) / Samples, (sy + 0.5) / Samples};
-    for (const PendingFill& f : pending_) blendSample(s, f.paint(f.t.inverse(q)), f.blend);
+    for (const PendingFill& f : fills_) blendSample(s, f.paint(f.t.inverse(q)), f.blend);
     return s;
 }
 
@@ -147,7 +150,6 @@ void Surface::blendSample(Sample& s, const Rgba& c, Blend blend) const {
 
 void Surface::fill(const Polygon& local, const Paint& paint, const Transform& t, Blend blend) {
     if (local.size() < 3) return;
-    materialize();
     std::vector<Vec2> pts;
     pts.reserve(local.size());
     double minY = 1e9, maxY = -1e9;
@@ -182,41 +184,39 @@ void Surface::fill(const Polygon& local, const Paint& paint, const Transform& t,
             if (winding == 0) continue;
             const int sx0 = std::max(0, static_cast<int>(std::ceil(xs[k].x - 0.5)));
             const int sx1 = std::min(sw_ - 1, static_cast<int>(std::ceil(xs[k + 1].x - 0.5)) - 1);
+            if (sx0 > sx1) continue;
+            std::vector<Sample>& r = row(sy);
             for (int sx = sx0; sx <= sx1; ++sx) {
                 const Vec2 q = {(sx + 0.5) / Samples, yc / Samples};
-                blendSample(px_[static_cast<size_t>(sy) * sw_ + sx], paint(t.inverse(q)), blend);
+                blendSample(r[static_cast<size_t>(sx)], paint(t.inverse(q)), blend);
             }
         }
     }
 }
 
 void Surface::fillAll(const Paint& paint, const Transform& t, Blend blend) {
-    if (!materialized_) {
-        pending_.push_back({paint, t, blend});
-        return;
-    }
-    applyFill({paint, t, blend});
-}
-
-void Surface::applyFill(const PendingFill& f) {
+    // Rows already made take the fill now; the others will when read.
     for (int sy = 0; sy < sh_; ++sy) {
+        std::vector<Sample>& r = rows_[static_cast<size_t>(sy)];
+        if (r.empty()) continue;
         for (int sx = 0; sx < sw_; ++sx) {
             const Vec2 q = {(sx + 0.5) / Samples, (sy + 0.5) / Samples};
-            blendSample(px_[static_cast<size_t>(sy) * sw_ + sx], f.paint(f.t.inverse(q)), f.blend);
+            blendSample(r[static_cast<size_t>(sx)], paint(t.inverse(q)), blend);
         }
     }
+    fills_.push_back({paint, t, blend});
 }
 
 void Surface::clipTo(const Surface& clip) {
-    materialize();
-    const size_t clipSize = static_cast<size_t>(clip.sw_) * clip.sh_;
-    for (size_t k = 0; k < px_.size() && k < clipSize; ++k) {
-        const double a = clip.materialized_ ? clip.px_[k].a
-                                            : clip.sampleAt(static_cast<int>(k % clip.sw_), static_cast<int>(k / clip.sw_)).a;
-        px_[k].r *= a;
-        px_[k].g *= a;
-        px_[k].b *= a;
-        px_[k].a *= a;
+    const size_t total = static_cast<size_t>(sw_) * sh_, clipTotal = static_cast<size_t>(clip.sw_) * clip.sh_;
+    for (size_t k = 0; k < total && k < clipTotal; ++k) {
+        const int sx = static_cast<int>(k % sw_), sy = static_cast<int>(k / sw_);
+        const double a = clip.sampleAt(static_cast<int>(k % clip.sw_), static_cast<int>(k / clip.sw_)).a;
+        Sample& s = row(sy)[static_cast<size_t>(sx)];
+        s.r *= a;
+        s.g *= a;
+        s.b *= a;
+        s.a *= a;
     }
 }
 

@@ -101,22 +101,21 @@ private:
     struct Sample {
         double r = 0, g = 0, b = 0, a = 0;  // premultiplied
     };
-    // Whole-picture fills on a fresh surface wait here, evaluated sample by
-    // sample when read, so a picture made only of them (the big planet) never
-    // holds its samples; any other drawing first applies them to px_.
+    // Rows of samples are made only when a shape or a clip touches them; until
+    // then a row is what the whole-picture fills so far make of it, evaluated
+    // sample by sample when read. So a picture made only of such fills (the
+    // big planet, the panel frames) never holds its samples.
     struct PendingFill {
         Paint paint;
         Transform t;
         Blend blend;
     };
     void blendSample(Sample& s, const Rgba& c, Blend blend) const;
-    void applyFill(const PendingFill& f);
-    void materialize();
+    std::vector<Sample>& row(int sy);
     Sample sampleAt(int sx, int sy) const;
     int w_, h_, sw_, sh_;
-    bool materialized_ = false;
-    std::vector<PendingFill> pending_;
-    std::vector<Sample> px_;
+    std::vector<PendingFill> fills_;        // every fillAll so far, in order
+    std::vector<std::vector<Sample>> rows_;  // sample rows; empty while untouched
 };
 
 platform::Colour toColour(const Rgba& premultiplied);

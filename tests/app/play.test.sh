@@ -24,9 +24,15 @@ start_game SDL_AUDIODRIVER=dummy
 wait_window 120 || { cat "$TMP/err"; fail "no game window"; }
 sleep 1
 shot title
-# The first game starts 2500 ms after the window; the fleet's colonizer then
-# flies to its home planet, which lies within 300 units, and takes it.
-sleep 5
+# The first game starts 2500 ms after the window (its HUD corner appears);
+# the fleet's colonizer then flies to its home planet, which lies within 300
+# units, and takes it within about a second and a half.
+for _ in $(seq 60); do
+    shot start
+    [ "$($SHOT bright "$TMP/start.png" $(( W - 146 )) $(( H - 186 )) 146 186 40)" -gt 5000 ] && break
+    sleep 0.5
+done
+sleep 3
 alive "after the title"
 no_box "after the title"
 shot start
@@ -65,20 +71,23 @@ n=$($SHOT count "$TMP/dragging.png" 0 0 $(( W - 150 )) $(( H - 40 )) ffffff)
 [ "$n" -gt 1000 ] || fail "no white selection rectangle while dragging ($n white pixels)"
 
 # ---- Sent off with a right click ---------------------------------------------
-click $(( W / 2 )) $(( H / 2 )) 3
+# To a point that no home planet can be near (it lies within 300 units of the
+# colonizer's start), so the order is a plain move, not an escort.
+click $(( W * 2 / 3 )) $(( H * 2 / 3 )) 3
 park
 sleep 3
 shot moved
 alive "after the move order"
-n=$(lime moved)
-note "lime pixels after the move: $n"
-[ "$n" -ge 40 ] || fail "the selection was lost by the move order"
+# The selection stays (the information panel of its focus is still shown).
+n=$(changed unselected moved $(( W - 146 )) $(( H - 324 )) 146 138)
+note "lime pixels after the move: $(lime moved); information panel: $n pixels changed"
+[ "$n" -gt 500 ] || fail "the selection was lost by the move order"
 n=$(changed selected moved 0 0 $(( W - 150 )) $(( H - 200 )))
 [ "$n" -gt 500 ] || fail "nothing moved after the order"
 
 # ---- Group 1: stored, a click away, recalled --------------------------------
 key ctrl+1
-click $(( W - 300 )) $(( H - 120 ))
+click $(( W - 300 )) 130
 park
 shot deselected
 n=$(lime deselected)
@@ -89,14 +98,13 @@ n=$(changed moved deselected $(( W - 146 )) $(( H - 324 )) 146 138)
 key 1
 park
 shot recalled
-n=$(lime recalled)
-note "lime pixels after recalling group 1: $n"
-[ "$n" -ge 40 ] || fail "group 1 was not recalled"
+n=$(changed unselected recalled $(( W - 146 )) $(( H - 324 )) 146 138)
+note "lime pixels after recalling group 1: $(lime recalled); information panel: $n pixels changed"
+[ "$n" -gt 500 ] || fail "group 1 was not recalled"
 no_box "after the group"
 
 # ---- The home planet: found on the screen, taken by the colonizer ------------
-# The colonizer lands within about a second and a half of the start, long
-# before the rectangle above.
+# The colonizer landed long before the rectangle above.
 # Back to the first view (F4), then scrolled up and left with the arrow keys so
 # that the whole square of 300 units round the colonizer's start is in view.
 key F4

@@ -127,8 +127,11 @@ std::string resolveAgainst(const std::string& folder, const std::string& address
         parts.push_back(part);
     }
     std::string path;
-    for (const std::string& p : parts) path += "/" + p;
-    if (path.empty()) path = "/";
+    for (const std::string& p : parts) {
+        path += '/';
+        path += p;
+    }
+    if (path.empty()) path.push_back('/');
     // A folder keeps its trailing slash.
     if (!full.empty() && full.back() == '/' && path.back() != '/') path += '/';
     return path;

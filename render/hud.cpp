@@ -4,6 +4,7 @@
 
 #include "render/hud_parts.h"
 #include "render/hud_text_log.h"
+#include "state/helpers.h"
 
 std::vector<HudTextEntry>* hudTextLog = nullptr;
 
@@ -35,6 +36,25 @@ void text(GameState& s, const platform::FontSpec& font, int x, int y, std::strin
     s.backBuffer.font = font;
     s.backBuffer.textOut(x, y, t);
     if (hudTextLog) hudTextLog->push_back(HudTextEntry{x, y, font, std::string(t)});
+}
+
+void numberLine(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view label, int32_t value,
+                std::string_view suffix) {
+    std::string& t = line();
+    t += label;
+    appendInt(t, value);
+    t += suffix;
+    text(s, font, x, y, t);
+}
+
+void ratioLine(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view label, int32_t a,
+               int32_t b) {
+    std::string& t = line();
+    t += label;
+    appendInt(t, a);
+    t += '/';
+    appendInt(t, b);
+    text(s, font, x, y, t);
 }
 
 }  // namespace hud

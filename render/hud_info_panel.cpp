@@ -79,21 +79,11 @@ void drawPlanetDetails(GameState& s, int index, const GameObject& p) {
     const char letter = sectorLetter(p.x);
     text(s, SymbolFont, W - 136, H - 300, std::string_view(&letter, 1));
     text(s, FD, W - 126, H - 300, constellationName(s, p.y));
-    t.clear();
-    if (p.owner == NeutralOwner) {
-        t += "Force field: Invincible!";
-    } else {
-        t += "Force field: ";
-        appendInt(t, p.forceField);
-        t += '/';
-        appendInt(t, p.maxForceField);
-    }
-    text(s, FD, W - 136, H - 270, t);
-    t.clear();
-    t += "Population: ";
-    appendInt(t, p.people);
-    t += " peoples";
-    text(s, FD, W - 136, H - 255, t);
+    if (p.owner == NeutralOwner)
+        text(s, FD, W - 136, H - 270, "Force field: Invincible!");
+    else
+        ratioLine(s, FD, W - 136, H - 270, "Force field: ", p.forceField, p.maxForceField);
+    numberLine(s, FD, W - 136, H - 255, "Population: ", p.people, " peoples");
     copyFromAtlas(s, platform::CopyMode::Copy, 351, 1066, W - 136, H - 240, W - 35, H - 189);
     drawDepositGauge(s, W - 111, p.fuelRichness, Aqua);
     drawDepositGauge(s, W - 83, p.ironRichness, Lime);
@@ -106,23 +96,10 @@ void drawCruiserDetails(GameState& s, int index, const GameObject& o) {
     std::string& t = line();
     appendCallsign(s, index, t);
     text(s, FD, W - 138, H - 300, t);
-    t.clear();
-    t += "Force field: ";
-    appendInt(t, o.forceField);
-    t += '/';
-    appendInt(t, o.maxForceField);
-    text(s, FD, W - 138, H - 270, t);
-    t.clear();
-    t += "Attack power: ";
-    appendInt(t, o.attack);
-    text(s, FD, W - 138, H - 255, t);
-    t.clear();
-    t += "Speed: ";
-    appendInt(t, o.speed);
-    t += '/';
-    appendInt(t, o.maxSpeed);
-    text(s, FD, W - 138, H - 240, t);
-    t.clear();
+    ratioLine(s, FD, W - 138, H - 270, "Force field: ", o.forceField, o.maxForceField);
+    numberLine(s, FD, W - 138, H - 255, "Attack power: ", o.attack);
+    ratioLine(s, FD, W - 138, H - 240, "Speed: ", o.speed, o.maxSpeed);
+    t.clear();  // the shared line buffer, used by the lines above
     t += "Action: ";
     t += activityName(s, o);
     text(s, FD, W - 138, H - 225, t);

@@ -34,6 +34,12 @@ void copyFromAtlas(GameState& s, platform::CopyMode mode, int sx, int sy, int x1
 
 // Writes text in a font at (x, y) of the back buffer.
 void text(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view t);
+// Writes label, the number and suffix ("FUEL: " 8000 ";").
+void numberLine(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view label, int32_t value,
+                std::string_view suffix = {});
+// Writes label, then "a/b" ("Force field: " 400 "/" 500).
+void ratioLine(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view label, int32_t a,
+               int32_t b);
 
 void drawAlerts(GameState& s);              // 2. alert icons; brush clear from here on
 void composeStatusText(GameState& s);       // 3. "Detected next objects: " ...

@@ -34,30 +34,11 @@ namespace hud {
 
 void drawResourceLines(GameState& s) {
     const int x = s.resourceLinesX;
-    std::string& t = line();
-    t += "FUEL: ";
-    appendInt(t, s.clanFuel[PlayerClan]);
-    t += ';';
-    text(s, WindowFont, x, 5, t);
-    t.clear();
-    t += "IRON: ";
-    appendInt(t, s.clanIron[PlayerClan]);
-    t += ';';
-    text(s, WindowFont, x, 20, t);
-    t.clear();
-    t += "CRUISERS: ";
-    appendInt(t, s.clanCruisers[PlayerClan]);
-    t += "/800;";
-    text(s, WindowFont, x, 35, t);
-    t.clear();
-    t += "PLANETS: ";
-    appendInt(t, s.clanPlanets[PlayerClan]);
-    t += "/80;";
-    text(s, WindowFont, x, 50, t);
-    t.clear();
-    t += "SCORE: ";
-    appendInt(t, s.score);
-    text(s, WindowFont, x, 65, t);
+    numberLine(s, WindowFont, x, 5, "FUEL: ", s.clanFuel[PlayerClan], ";");
+    numberLine(s, WindowFont, x, 20, "IRON: ", s.clanIron[PlayerClan], ";");
+    numberLine(s, WindowFont, x, 35, "CRUISERS: ", s.clanCruisers[PlayerClan], "/800;");
+    numberLine(s, WindowFont, x, 50, "PLANETS: ", s.clanPlanets[PlayerClan], "/80;");
+    numberLine(s, WindowFont, x, 65, "SCORE: ", s.score);
 }
 
 void drawDateAndSector(GameState& s) {

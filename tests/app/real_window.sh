@@ -13,6 +13,9 @@ H=768
 
 cleanup() {
     for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
+    sleep 0.5
+    # A process held in a modal box ignores the polite signal: never wait on it.
+    for p in "${PIDS[@]}"; do kill -KILL "$p" 2>/dev/null; done
     [ -n "$XPID" ] && kill "$XPID" 2>/dev/null
     wait 2>/dev/null
     if [ -n "${KEEP_SHOTS:-}" ]; then

@@ -14,6 +14,9 @@ XPID=
 
 cleanup() {
     for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
+    sleep 0.5
+    # A process held in a modal box ignores the polite signal: never wait on it.
+    for p in "${PIDS[@]}"; do kill -KILL "$p" 2>/dev/null; done
     [ -n "$XPID" ] && kill "$XPID" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$TMP"
@@ -128,8 +131,13 @@ if wait_window "$BARE" 60; then
     bx=$(( ${pos%%+*} + ${size%%x*} / 2 ))
     by=$(( ${pos#*+} + ${size#*x} / 2 ))
     xdotool mousemove "$bx" "$by"
-    sleep 0.3
-    xdotool key Return
+    # Answer the box until it goes: on a busy machine the first key may come
+    # before the box takes the keyboard.
+    for _ in $(seq 10); do
+        sleep 0.5
+        kill -0 "$BARE" 2>/dev/null || break
+        xdotool key Return
+    done
 else
     grep -q "Vekorath.unt" "$TMP/err2" || { cat "$TMP/err2"; fail "neither a box nor a message on stderr"; }
 fi

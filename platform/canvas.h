@@ -38,17 +38,33 @@ struct FontSpec {
     Colour colour = White;
 };
 
+class DrawList;
+struct DrawCommand;
+
 class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int w, int h) { setSize(w, h); }
+    // Copies take the picture as drawn, never the deferral.
+    Bitmap(const Bitmap& o);
+    Bitmap(Bitmap&& o) noexcept;
+    Bitmap& operator=(const Bitmap& o);
+    Bitmap& operator=(Bitmap&& o) noexcept;
+    ~Bitmap() = default;
 
     // Resizes; the contents become black. Keeps the canvas settings.
     void setSize(int w, int h);
     int width() const { return w_; }
     int height() const { return h_; }
-    uint32_t* pixels() { return px_.data(); }
-    const uint32_t* pixels() const { return px_.data(); }
+    // The pixels (drawn up to date when drawing is deferred).
+    uint32_t* pixels() {
+        if (list_ != nullptr) flushDeferred();
+        return px_.data();
+    }
+    const uint32_t* pixels() const {
+        if (list_ != nullptr) flushDeferred();
+        return px_.data();
+    }
     // Pixel at (x, y); 0 outside the bitmap.
     Colour pixel(int x, int y) const;
 
@@ -84,10 +100,35 @@ public:
     int textWidth(std::string_view text) const;
     int textHeight(std::string_view text) const;
 
+    // Deferred drawing: from beginDeferred on, the drawing calls above are
+    // recorded in list (with the settings of the moment) and drawn, rows in
+    // parallel, by endDeferred, by a full list, or as soon as anything reads
+    // the pixels or draws text. The picture is the same as drawing at once.
+    void beginDeferred(DrawList& list);
+    void endDeferred();
+    void flushDeferred() const;
+    bool deferred() const { return list_ != nullptr; }
+    // Records a drawing of another module (its rows [c.top, c.bottom), which
+    // must not read other rows). Only while deferred.
+    void recordCustom(const DrawCommand& c);
+
 private:
+    friend class DrawList;
+    void takeSettings(const Bitmap& o);
+    void record(const DrawCommand& c);
+    // One recorded call, drawn on rows [top, bottom) only.
+    void replay(const DrawCommand& c, int top, int bottom);
+    void fillRows(int x1, int y1, int x2, int y2, Colour c, int top, int bottom);
+    void copyRows(int dx, int dy, const Bitmap& src, int sx, int sy, int w, int h, CopyMode mode, int top,
+                  int bottom);
+    void lineRows(int x0, int y0, int x1, int y1, Colour c, int top, int bottom);
+    void ellipseRows(int x1, int y1, int x2, int y2, bool fill, bool outline, Colour brush, Colour pen, int top,
+                     int bottom);
+
     int w_ = 0, h_ = 0;
     std::vector<uint32_t> px_;
     int penX_ = 0, penY_ = 0;
+    mutable DrawList* list_ = nullptr;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "state/game_state.h"
+#include "state/prefetch.h"
 
 // The object a reference names; object 0 (the empty record) for 0 or for an
 // index outside the table, so a stale or corrupt reference reads as "none".
@@ -11,6 +12,14 @@ inline GameObject& refObject(GameState& s, int32_t index) {
 }
 inline const GameObject& refObject(const GameState& s, int32_t index) {
     return s.obj(index > 0 && index < MaxObjects ? index : 0);
+}
+// Asks the cache for the record a later step will read (its flags, position
+// and kind lie on two lines). A hint only: nothing changes if it is wrong.
+constexpr int PrefetchAhead = 8;  // records ahead of the pass whose references are fetched
+inline void prefetchObject(const GameState& s, int32_t index) {
+    const GameObject& o = refObject(s, index);
+    prefetchRead(&o.alive);
+    prefetchRead(&o.kind);
 }
 // Alive and not a wreck: an object that still takes part in the passes.
 inline bool isLiving(const GameObject& o) { return o.alive == 1 && o.kind != kind::Wreck; }

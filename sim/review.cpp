@@ -58,11 +58,23 @@ void retaliation(GameState& s, int i) {
     o.target = o.lastAttacker;
 }
 
+// The fog cell the minimap dot of an object will read, and its attacker.
+void prefetchAhead(const GameState& s, int i) {
+    if (i + PrefetchAhead >= MaxObjects) return;
+    const GameObject& o = s.obj(i + PrefetchAhead);
+    const int32_t cx = o.x / 64, cy = o.y / 64;
+    if (cx >= 0 && cy >= 0 && cx <= 1023 && cy <= 1023) prefetchRead(&s.fog[cx][cy]);
+    if (o.lastAttacker != 0) prefetchObject(s, o.lastAttacker);
+}
+
 }  // namespace
 
 void ReviewPass(GameState& s) {
+    // Nothing moves in this pass: the engagement searches are done ahead, in parallel.
+    prepareEngagementSearches(s);
     s.selectedCount = 0;
     for (int i = 1; i <= s.highestObject; ++i) {
+        prefetchAhead(s, i);
         GameObject& o = s.obj(i);
         if (o.alive != 1) continue;
         if (o.kind == kind::Wreck) {

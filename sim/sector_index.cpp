@@ -1,12 +1,16 @@
 // The sector index: a counting sort of the searchable objects by the sector of
 // their position, each sector's objects in index order, plus the objects that
 // came alive after the sort. The searches read only the sectors their range
-// can reach and check every candidate's current fields, so they find the same
-// object as a walk over the whole table.
+// can reach, and each filed entry carries what they test, so they find the
+// same object as a walk over the whole table.
 #include "sim/sector_index.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+
+#include "platform/worker_pool.h"
+#include "sim/boxes.h"
 
 bool useLiteralScans = false;
 
@@ -15,15 +19,30 @@ namespace {
 constexpr int GridSide = 65;             // cells 0..64 per axis; beyond the field clamps to the edge cells
 constexpr int CellCount = GridSide * GridSide;
 
+// An object filed under its cell, with what the searches ask of it. While the
+// index is armed nothing moves, changes owner, dies or becomes a wreck (the
+// passes that use it only add new cruisers, which are kept apart), so these
+// copies answer for the record itself.
+struct Entry {
+    int32_t x, y;
+    int32_t owner;
+    int16_t index;
+    uint8_t flags;  // AliveOne | IsPlanet
+};
+constexpr uint8_t AliveOne = 1;  // alive == 1 (a searchable object is alive; the files hold only 0 and 1)
+constexpr uint8_t IsPlanet = 2;
+
 struct SectorIndex {
     const GameState* armedFor = nullptr;                 // the state the index describes, or none
     std::array<int32_t, CellCount + 1> cellStart{};      // entries of cell c: [cellStart[c], cellStart[c + 1])
-    std::array<int16_t, MaxObjects> entries{};           // object indices, by cell, in index order per cell
-    std::array<int32_t, MaxObjects> entryX{}, entryY{};  // their positions at the sort, to skip far ones cheaply
+    std::array<Entry, MaxObjects> entries{};             // by cell, in index order per cell
     std::array<int16_t, MaxObjects> cellOfObject{};      // scratch of the sort: each object's cell, -1 = not filed
     std::array<int32_t, CellCount + 1> cursor{};         // scratch of the sort: next free entry per cell
     std::array<int16_t, MaxObjects> placed{};            // objects that came alive after the sort
     int32_t placedCount = 0;
+    // Engagement searches done ahead, in parallel (prepareEngagementSearches).
+    std::array<int32_t, MaxObjects> engagementAnswer{};
+    std::array<uint8_t, MaxObjects> answered{};
 };
 
 // Scratch that lives for the program: one pass at a time uses it.
@@ -55,12 +74,12 @@ bool gunMatch(const GameObject& p, const GameObject& o, int i, int j) {
 
 bool indexUsable(const GameState& s) { return !useLiteralScans && theIndex.armedFor == &s; }
 
-// Calls visit(j) for the candidates within reach - 1 of (x, y) on both axes
-// (by the positions at the sort, which nothing has changed since) of every
-// cell that square touches, each cell in index order; visit returns false to
-// stop that cell. Then for every object placed since the sort.
-template <typename Visit>
-void visitCandidates(int32_t x, int32_t y, int32_t reach, Visit visit) {
+// Calls visitFiled(entry) for the filed candidates within reach - 1 of
+// (x, y) on both axes of every cell that square touches, each cell in index
+// order (false stops that cell); then visitPlaced(j) for every object placed
+// since the sort, whose record must be checked in full.
+template <typename VisitFiled, typename VisitPlaced>
+void visitCandidates(int32_t x, int32_t y, int32_t reach, VisitFiled visitFiled, VisitPlaced visitPlaced) {
     const SectorIndex& ix = theIndex;
     const int x0 = cellOf(static_cast<int64_t>(x) - (reach - 1)), x1 = cellOf(static_cast<int64_t>(x) + (reach - 1));
     const int y0 = cellOf(static_cast<int64_t>(y) - (reach - 1)), y1 = cellOf(static_cast<int64_t>(y) + (reach - 1));
@@ -68,12 +87,13 @@ void visitCandidates(int32_t x, int32_t y, int32_t reach, Visit visit) {
         for (int cy = y0; cy <= y1; ++cy) {
             const int c = cx * GridSide + cy;
             for (int32_t e = ix.cellStart[c]; e < ix.cellStart[c + 1]; ++e) {
-                if (distance(x, ix.entryX[e]) >= reach || distance(y, ix.entryY[e]) >= reach) continue;
-                if (!visit(static_cast<int32_t>(ix.entries[e]))) break;
+                const Entry& en = ix.entries[e];
+                if (distance(x, en.x) >= reach || distance(y, en.y) >= reach) continue;
+                if (!visitFiled(en)) break;
             }
         }
     }
-    for (int32_t k = 0; k < ix.placedCount; ++k) visit(static_cast<int32_t>(ix.placed[k]));
+    for (int32_t k = 0; k < ix.placedCount; ++k) visitPlaced(static_cast<int32_t>(ix.placed[k]));
 }
 
 }  // namespace
@@ -97,15 +117,45 @@ void rebuildSectorIndex(const GameState& s) {
         const int c = ix.cellOfObject[j];
         if (c < 0) continue;
         const int32_t e = ix.cursor[c]++;
-        ix.entries[e] = static_cast<int16_t>(j);
-        ix.entryX[e] = s.obj(j).x;
-        ix.entryY[e] = s.obj(j).y;
+        const GameObject& o = s.obj(j);
+        Entry& en = ix.entries[e];
+        en.x = o.x;
+        en.y = o.y;
+        en.index = static_cast<int16_t>(j);
+        en.owner = o.owner;
+        en.flags = static_cast<uint8_t>((o.alive == 1 ? AliveOne : 0) | (o.kind == kind::Planet ? IsPlanet : 0));
     }
     ix.placedCount = 0;
+    ix.answered.fill(0);
     ix.armedFor = &s;
 }
 
 void releaseSectorIndex() { theIndex.armedFor = nullptr; }
+
+namespace {
+
+int32_t searchEngagementEnemy(const GameState& s, int i);
+
+}  // namespace
+
+void prepareEngagementSearches(const GameState& s) {
+    SectorIndex& ix = theIndex;
+    if (!indexUsable(s)) return;
+    const int32_t last = lastIndex(s);
+    constexpr int32_t PerPart = 256;
+    const int parts = static_cast<int>((last + PerPart) / PerPart);
+    platform::WorkerPool::shared().run(parts, [&](int part) {
+        const int32_t first = std::max<int32_t>(1, part * PerPart), end = std::min(last + 1, (part + 1) * PerPart);
+        for (int32_t i = first; i < end; ++i) {
+            const GameObject& o = s.obj(i);
+            if (o.alive != 1 || o.kind == kind::Wreck || o.kind == kind::Planet || o.kind == kind::Rhydon) continue;
+            if (o.lastAttacker != 0 || o.orderTimer >= 5) continue;
+            if (s.sectorOwner[sectorIndexOf(o.x)][sectorIndexOf(o.y)] != 9) continue;
+            ix.engagementAnswer[i] = searchEngagementEnemy(s, i);
+            ix.answered[i] = 1;
+        }
+    });
+}
 
 void noteObjectPlaced(const GameState& s, int32_t j) {
     SectorIndex& ix = theIndex;
@@ -141,35 +191,62 @@ int32_t scanGunTarget(const GameState& s, int i) {
 
 int32_t findEngagementEnemy(const GameState& s, int i) {
     if (!indexUsable(s)) return scanEngagementEnemy(s, i);
+    // Answered ahead: nothing the answer depends on has changed since.
+    if (i > 0 && i < MaxObjects && theIndex.answered[i] != 0) return theIndex.engagementAnswer[i];
+    return searchEngagementEnemy(s, i);
+}
+
+namespace {
+
+int32_t searchEngagementEnemy(const GameState& s, int i) {
     const GameObject& o = s.obj(i);
     const int32_t last = lastIndex(s);
     int32_t best = 0;
-    visitCandidates(o.x, o.y, 400, [&](int32_t j) {
-        if (best != 0 && j >= best) return false;  // the cell holds nothing earlier from here on
-        if (j > last) return false;
-        if (!engagementMatch(o, s.obj(j), i, j)) return true;
-        best = j;
-        return false;
-    });
+    // Within reach by the filed position; the rest of the match from the entry.
+    visitCandidates(
+        o.x, o.y, 400,
+        [&](const Entry& e) {
+            const int32_t j = e.index;
+            if (best != 0 && j >= best) return false;  // the cell holds nothing earlier from here on
+            if (j > last) return false;
+            if (e.owner == o.owner || (e.flags & AliveOne) == 0 || j == i) return true;
+            best = j;
+            return false;
+        },
+        [&](int32_t j) {
+            if (j > last || (best != 0 && j >= best)) return;
+            if (engagementMatch(o, s.obj(j), i, j)) best = j;
+        });
     return best;
 }
+
+}  // namespace
 
 int32_t findGunTarget(const GameState& s, int i) {
     if (!indexUsable(s)) return scanGunTarget(s, i);
     const GameObject& p = s.obj(i);
     const int32_t last = lastIndex(s);
     int32_t firstCruiser = 0, lastPlanet = 0;
-    visitCandidates(p.x, p.y, 600, [&](int32_t j) {
-        if (firstCruiser != 0 && j >= firstCruiser) return false;
-        if (j > last) return false;
-        const GameObject& o = s.obj(j);
-        if (!gunMatch(p, o, i, j)) return true;
-        if (o.kind != kind::Planet) {
-            firstCruiser = j;
-            return false;
-        }
-        if (j > lastPlanet) lastPlanet = j;
-        return true;
-    });
+    auto take = [&](int32_t j, bool planet) {
+        if (!planet) firstCruiser = j;
+        else if (j > lastPlanet) lastPlanet = j;
+    };
+    visitCandidates(
+        p.x, p.y, 600,
+        [&](const Entry& e) {
+            const int32_t j = e.index;
+            if (firstCruiser != 0 && j >= firstCruiser) return false;
+            if (j > last) return false;
+            // Filed objects are alive, not wrecks and not neutral.
+            if (e.owner == p.owner || j == i) return true;
+            const bool planet = (e.flags & IsPlanet) != 0;
+            take(j, planet);
+            return planet;  // a cruiser is the first of its cell: stop there
+        },
+        [&](int32_t j) {
+            if (j > last || (firstCruiser != 0 && j >= firstCruiser)) return;
+            const GameObject& o = s.obj(j);
+            if (gunMatch(p, o, i, j)) take(j, o.kind == kind::Planet);
+        });
     return firstCruiser != 0 ? firstCruiser : lastPlanet;
 }

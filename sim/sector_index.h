@@ -11,10 +11,11 @@
 extern bool useLiteralScans;
 
 // Files every object that either search can find (alive, not a wreck, not
-// neutral) under the sector of its position as it stands now, and arms the
-// index for s. Valid while no object moves and no other object comes alive
-// except through noteObjectPlaced: true inside the planet pass and inside
-// the review pass, for which the tick builds it.
+// neutral) under the sector of its position as it stands now, with its owner,
+// and arms the index for s. Valid while no filed object moves, changes owner
+// or kind, or dies, and no other object comes alive except through
+// noteObjectPlaced: true inside the planet pass and inside the review pass,
+// for which the tick builds it.
 void rebuildSectorIndex(const GameState& s);
 // Disarms the index: the searches walk the table again.
 void releaseSectorIndex();
@@ -31,6 +32,12 @@ public:
 // Object j has just come alive at its position (a finished cruiser): the
 // armed index takes it in. Does nothing while no index is armed for s.
 void noteObjectPlaced(const GameState& s, int32_t j);
+
+// Does the engagement search of every warship that the review pass will
+// search for (alive, in a contested sector, not hit, no fresh order) ahead,
+// spread over the worker pool; findEngagementEnemy then gives those answers.
+// Valid while nothing moves: call it at the start of the review pass.
+void prepareEngagementSearches(const GameState& s);
 
 // Engagement search of object i: the first j = 1..highestObject with
 // |x - xj| < 400, |y - yj| < 400, another owner, alive, j != i, not a wreck

@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 
+bool useDeferredWorldDrawing = true;
+
 namespace {
 
 void resetTickFlags(GameState& s) {
@@ -62,6 +64,23 @@ void boxBookkeeping(GameState& s) {
         s.boxSectors[sectorIndex(bx + 200)][sectorIndex(by + 200)] = 1;
     }
 }
+
+// Records the back buffer's drawing for its lifetime (or until finish).
+class WorldDrawingScope {
+public:
+    explicit WorldDrawingScope(GameState& s) : s_(s) {
+        if (useDeferredWorldDrawing) s_.backBuffer.beginDeferred(s_.worldDrawing);
+    }
+    ~WorldDrawingScope() { finish(); }
+    WorldDrawingScope(const WorldDrawingScope&) = delete;
+    WorldDrawingScope& operator=(const WorldDrawingScope&) = delete;
+    void finish() {
+        if (s_.backBuffer.deferred()) s_.backBuffer.endDeferred();
+    }
+
+private:
+    GameState& s_;
+};
 
 }  // namespace
 
@@ -140,7 +159,9 @@ void tmrMainTimer(GameState& s) {
     if (s.tickCounter > 2400) s.tickCounter = 1;
     s.shotRequest = false;
     s.destructionRequest = false;
-    // 6. Clear the frame and the minimap.
+    // 6. Clear the frame and the minimap. The world view, from the clear to
+    // the fog, is recorded and drawn at once in rows spread over the cores.
+    WorldDrawingScope deferred(s);
     clearBitmaps(s);
     // 7. Camera.
     moveCamera(s);
@@ -189,6 +210,7 @@ void tmrMainTimer(GameState& s) {
     chooseWantedMusic(s);
     fillContextButtons(s);
     drawFog(s);
+    deferred.finish();
     chargeFlightFuel(s);
     drawHud(s);
     // 21. The copy to the window is the platform's: it shows backBuffer after

@@ -3,6 +3,11 @@
 
 #include "state/game_state.h"
 
+// Test switch: when cleared, the tick draws the world view call by call
+// instead of recording it and drawing it in rows in parallel (a test
+// compares the two frames).
+extern bool useDeferredWorldDrawing;
+
 // One tick of the main timer.
 void tmrMainTimer(GameState& s);
 

@@ -69,6 +69,12 @@ void standingOrder(GameState& s, GameObject& o) {
 
 void UpkeepPass(GameState& s) {
     for (int i = 1; i <= s.highestObject; ++i) {
+        // The targets lie anywhere in the table: fetch those of a few records ahead.
+        if (i + PrefetchAhead < MaxObjects) {
+            const GameObject& ahead = s.obj(i + PrefetchAhead);
+            prefetchObject(s, ahead.target);
+            prefetchObject(s, ahead.orderTarget);
+        }
         GameObject& o = s.obj(i);
         if (o.alive != 1 || o.owner < 0 || o.owner > 8 || o.kind == kind::Wreck) continue;
         // 1. Exploring.

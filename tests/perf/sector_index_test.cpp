@@ -80,7 +80,10 @@ TEST(SectorIndex, GunPrefersTheFirstCruiserElseTheLastPlanet) {
     {
         SectorIndexScope index(s);
         EXPECT_EQ(findGunTarget(s, 1), 300);
-        s.obj(300).alive = 0;  // a record read as it stands at the search
+    }
+    s.obj(300).alive = 0;  // the next index no longer holds it
+    {
+        SectorIndexScope index(s);
         EXPECT_EQ(findGunTarget(s, 1), 9);
     }
 }

@@ -1,0 +1,50 @@
+// DrawList: the drawing calls on a bitmap recorded in order and drawn later,
+// the bitmap's rows shared out among the worker threads. Every operation
+// writes each row from that row's pixels alone, so drawing band by band, all
+// calls in their order in every band, gives the very pixels of drawing them
+// one after another.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace platform {
+
+struct DrawCommand {
+    enum class Op : uint8_t { Fill, Copy, Line, Ellipse, Pixel, Custom };
+    // A drawing of another module (a sprite): draws rows [top, bottom) only.
+    using Custom = void (*)(Bitmap& dst, int top, int bottom, const DrawCommand& c);
+
+    Op op = Op::Fill;
+    CopyMode mode = CopyMode::Copy;  // copy: the copy mode
+    bool fill = false, outline = false;  // ellipse: brush and pen in use
+    // Fill and ellipse: the box (x2, y2 excluded); line: from (x1, y1) to
+    // (x2, y2); copy: destination (x1, y1), size x2 x y2; pixel and custom:
+    // the position.
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int32_t sx = 0, sy = 0;              // copy: the source corner
+    Colour colour = 0, colour2 = 0;      // fill, line, pixel: the colour; ellipse: brush, pen; custom: any
+    const void* source = nullptr;        // copy: the source bitmap; custom: what it draws
+    Custom custom = nullptr;
+    int32_t top = 0, bottom = 0;         // the rows it may change: [top, bottom)
+};
+
+class DrawList {
+public:
+    static constexpr int Capacity = 32768;  // a full list is drawn and emptied
+
+    DrawList() { commands_.reserve(Capacity); }
+    bool full() const { return commands_.size() >= Capacity; }
+    bool empty() const { return commands_.empty(); }
+    void add(const DrawCommand& c) { commands_.push_back(c); }
+    // Draws every recorded call on dst, in bands of rows spread over the
+    // worker pool, and empties the list. Allocates nothing.
+    void execute(Bitmap& dst);
+
+private:
+    std::vector<DrawCommand> commands_;
+};
+
+}  // namespace platform

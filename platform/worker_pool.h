@@ -1,0 +1,57 @@
+// WorkerPool: a few threads that share out the parts of one job (the rows of
+// a frame, the searches of a pass) with the calling thread. The parts write
+// disjoint results, so the outcome never depends on how they were shared.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+namespace platform {
+
+class WorkerPool {
+public:
+    // The program's pool: one thread per core beyond the first, at most 7;
+    // VEK_WORKERS=n in the environment sets the count (0: everything inline).
+    static WorkerPool& shared();
+
+    explicit WorkerPool(int workers);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    int workerCount() const { return static_cast<int>(threads_.size()); }
+
+    // Calls part(k) once for every k in 0..parts-1, spread over the workers
+    // and the calling thread, and returns when all have returned. Allocates
+    // nothing. Not reentrant: a part must not call run.
+    template <typename Part>
+    void run(int parts, Part&& part) {
+        runErased(parts, [](void* p, int k) { (*static_cast<std::remove_reference_t<Part>*>(p))(k); },
+                  static_cast<void*>(&part));
+    }
+
+private:
+    using Entry = void (*)(void*, int);
+    void runErased(int parts, Entry entry, void* context);
+    void workerLoop();
+    // Claims and does parts of job `job` while any are left.
+    void takeParts(uint64_t job);
+
+    std::vector<std::thread> threads_;
+    // The job in hand. A part is claimed by advancing the ticket, which holds
+    // the job's number, its part count and the next part: a thread that woke
+    // late for an old job cannot claim a part of a newer one, and the caller
+    // returns only when every claimed part is done, so entry_ and context_
+    // stay those of the job until then.
+    Entry entry_ = nullptr;
+    void* context_ = nullptr;
+    std::atomic<uint64_t> ticket_{0};
+    std::atomic<int> done_{0};          // parts of the current job finished
+    std::atomic<uint32_t> generation_{0};  // bumped for every job: the workers wait on it
+    std::atomic<bool> stopping_{false};
+};
+
+}  // namespace platform

@@ -55,7 +55,9 @@ int defaultWorkers() {
         if (end != v && *end == '\0' && n >= 0) return static_cast<int>(std::min<long>(n, 15));
     }
     const unsigned cores = std::thread::hardware_concurrency();
-    return cores <= 1 ? 0 : static_cast<int>(std::min(cores - 1, 7u));
+    // More than four helpers gain nothing: a frame's rows are bound by the
+    // memory's speed, not the cores'.
+    return cores <= 1 ? 0 : static_cast<int>(std::min(cores - 1, 4u));
 }
 
 }  // namespace
@@ -71,9 +73,12 @@ WorkerPool::WorkerPool(int workers) {
 }
 
 WorkerPool::~WorkerPool() {
-    stopping_.store(true, std::memory_order_release);
-    generation_.fetch_add(1, std::memory_order_release);
-    generation_.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(sleep_);
+        stopping_.store(true, std::memory_order_release);
+        generation_.fetch_add(1, std::memory_order_release);
+    }
+    jobPosted_.notify_all();
     for (std::thread& t : threads_) t.join();
 }
 
@@ -84,7 +89,10 @@ void WorkerPool::takeParts(uint64_t job) {
         if (!ticket_.compare_exchange_weak(t, t + 1, std::memory_order_acq_rel, std::memory_order_acquire)) continue;
         entry_(context_, ticketNext(t));
         const int finished = done_.fetch_add(1, std::memory_order_acq_rel) + 1;
-        if (finished == ticketParts(t)) done_.notify_one();
+        if (finished == ticketParts(t)) {
+            { std::lock_guard<std::mutex> lock(sleep_); }  // a caller about to sleep sees the count first
+            jobDone_.notify_one();
+        }
         t = ticket_.load(std::memory_order_acquire);
     }
 }
@@ -101,21 +109,30 @@ void WorkerPool::runErased(int parts, Entry entry, void* context) {
     const uint32_t job = generation_.load(std::memory_order_relaxed) + 1;
     const uint64_t ticket = makeTicket(job, parts, 0);
     ticket_.store(ticket, std::memory_order_release);
-    generation_.store(job, std::memory_order_release);
-    generation_.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(sleep_);
+        generation_.store(job, std::memory_order_release);
+    }
+    jobPosted_.notify_all();
     takeParts(ticket);
     auto unfinished = [&] { return done_.load(std::memory_order_acquire) != parts; };
     if (!spinWhile(unfinished, CallerSpin)) return;
-    for (int d = done_.load(std::memory_order_acquire); d != parts; d = done_.load(std::memory_order_acquire))
-        done_.wait(d, std::memory_order_acquire);
+    std::unique_lock<std::mutex> lock(sleep_);
+    jobDone_.wait(lock, [&] { return !unfinished(); });
 }
 
 void WorkerPool::workerLoop() {
-    uint32_t seen = generation_.load(std::memory_order_acquire);
+    // The pool's first generation, whenever this thread gets to run: a job or
+    // the stop posted before it started is still seen as new.
+    uint32_t seen = 0;
     for (;;) {
-        auto idle = [&] { return generation_.load(std::memory_order_acquire) == seen; };
-        if (spinWhile(idle, WorkerSpin))
-            while (generation_.load(std::memory_order_acquire) == seen) generation_.wait(seen, std::memory_order_acquire);
+        auto idle = [&] {
+            return generation_.load(std::memory_order_acquire) == seen && !stopping_.load(std::memory_order_acquire);
+        };
+        if (spinWhile(idle, WorkerSpin)) {
+            std::unique_lock<std::mutex> lock(sleep_);
+            jobPosted_.wait(lock, [&] { return !idle(); });
+        }
         const uint32_t now = generation_.load(std::memory_order_acquire);
         seen = now;
         if (stopping_.load(std::memory_order_acquire)) return;

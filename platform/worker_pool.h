@@ -4,6 +4,8 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <cstdint>
 #include <thread>
 #include <type_traits>
@@ -13,7 +15,7 @@ namespace platform {
 
 class WorkerPool {
 public:
-    // The program's pool: one thread per core beyond the first, at most 7;
+    // The program's pool: one thread per core beyond the first, at most 4;
     // VEK_WORKERS=n in the environment sets the count (0: everything inline).
     static WorkerPool& shared();
 
@@ -52,6 +54,10 @@ private:
     std::atomic<int> done_{0};          // parts of the current job finished
     std::atomic<uint32_t> generation_{0};  // bumped for every job: the workers wait on it
     std::atomic<bool> stopping_{false};
+    // Sleeping: workers for a new job, the caller for the last part. Changes
+    // that a sleeper waits for are made, or followed, under the mutex.
+    std::mutex sleep_;
+    std::condition_variable jobPosted_, jobDone_;
 };
 
 }  // namespace platform

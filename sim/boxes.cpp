@@ -6,11 +6,6 @@
 
 #include "state/helpers.h"
 
-int sectorIndexOf(int32_t v) {
-    const uint32_t u = static_cast<uint32_t>(v) / 1024u;
-    return u > 64u ? 64 : static_cast<int>(u);
-}
-
 namespace {
 
 void applyBoxEffect(GameState& s, int i, int e) {

@@ -1,11 +1,16 @@
 // Surprise box pickup by any object of a clan (upkeep step 11).
 #pragma once
 
+#include <cstdint>
+
 #include "state/game_state.h"
 
 // Sector index of a world coordinate by unsigned division, kept inside the
 // grid's 0..64 so that a point off the field never indexes outside it.
-int sectorIndexOf(int32_t v);
+inline int sectorIndexOf(int32_t v) {
+    const uint32_t u = static_cast<uint32_t>(v) / 1024u;
+    return u > 64u ? 64 : static_cast<int>(u);
+}
 
 // Object i picks up the first box within 30 units on both axes, if its sector
 // holds a box: one of ten random effects, the box jumps to a new place and a

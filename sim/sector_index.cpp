@@ -36,7 +36,8 @@ struct SectorIndex {
     const GameState* armedFor = nullptr;                 // the state the index describes, or none
     std::array<int32_t, CellCount + 1> cellStart{};      // entries of cell c: [cellStart[c], cellStart[c + 1])
     std::array<Entry, MaxObjects> entries{};             // by cell, in index order per cell
-    std::array<int16_t, MaxObjects> cellOfObject{};      // scratch of the sort: each object's cell, -1 = not filed
+    std::array<Entry, MaxObjects> staged{};              // scratch of the sort: the filed objects in index order
+    std::array<int16_t, MaxObjects> stagedCell{};        // and their cells
     std::array<int32_t, CellCount + 1> cursor{};         // scratch of the sort: next free entry per cell
     std::array<int16_t, MaxObjects> placed{};            // objects that came alive after the sort
     int32_t placedCount = 0;
@@ -102,29 +103,27 @@ void rebuildSectorIndex(const GameState& s) {
     SectorIndex& ix = theIndex;
     const int32_t last = lastIndex(s);
     ix.cellStart.fill(0);
+    // One walk over the records: the searchable ones, in index order, with
+    // their cells; the sort then reads only these.
+    int32_t n = 0;
     for (int32_t j = 1; j <= last; ++j) {
         const GameObject& o = s.obj(j);
-        ix.cellOfObject[j] = -1;
         if (!searchable(o)) continue;
         const int c = cellOf(o.x) * GridSide + cellOf(o.y);
-        ix.cellOfObject[j] = static_cast<int16_t>(c);
+        Entry& en = ix.staged[n];
+        en.x = o.x;
+        en.y = o.y;
+        en.owner = o.owner;
+        en.index = static_cast<int16_t>(j);
+        en.flags = static_cast<uint8_t>((o.alive == 1 ? AliveOne : 0) | (o.kind == kind::Planet ? IsPlanet : 0));
+        ix.stagedCell[n] = static_cast<int16_t>(c);
         ix.cellStart[c + 1] += 1;
+        ++n;
     }
     for (int c = 0; c < CellCount; ++c) ix.cellStart[c + 1] += ix.cellStart[c];
     // Filled in increasing index order, so each cell stays in index order.
     ix.cursor = ix.cellStart;
-    for (int32_t j = 1; j <= last; ++j) {
-        const int c = ix.cellOfObject[j];
-        if (c < 0) continue;
-        const int32_t e = ix.cursor[c]++;
-        const GameObject& o = s.obj(j);
-        Entry& en = ix.entries[e];
-        en.x = o.x;
-        en.y = o.y;
-        en.index = static_cast<int16_t>(j);
-        en.owner = o.owner;
-        en.flags = static_cast<uint8_t>((o.alive == 1 ? AliveOne : 0) | (o.kind == kind::Planet ? IsPlanet : 0));
-    }
+    for (int32_t k = 0; k < n; ++k) ix.entries[ix.cursor[ix.stagedCell[k]]++] = ix.staged[k];
     ix.placedCount = 0;
     ix.answered.fill(0);
     ix.armedFor = &s;

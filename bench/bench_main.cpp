@@ -5,7 +5,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -54,6 +58,40 @@ void writeSituationFiles() {
     }
 }
 
+// --profile=NAME[,TICKS]: runs TICKS ticks with the frame of one situation and
+// nothing else, so a profiler sees only the tick (the art is built before).
+int profileSituation(const char* arg) {
+    std::string name = arg;
+    int ticks = 2000;
+    if (const size_t comma = name.find(','); comma != std::string::npos) {
+        ticks = std::atoi(name.c_str() + comma + 1);
+        name.resize(comma);
+    }
+    for (const Situation& sit : situations()) {
+        if (sit.name != name) continue;
+        SituationGame g(programFolder(), sit.width, sit.height);
+        if (!loadSituation(g, sit)) return 1;
+        std::vector<double> times;
+        for (int i = 0; i < ticks; ++i) {
+            if (i % 100 == 0 || !g.s().tmrMainEnabled) {
+                loadSituation(g, sit);
+                g.s().tmrMainEnabled = true;
+            }
+            const auto t0 = std::chrono::steady_clock::now();
+            g.window->onMainTimer();
+            benchmark::DoNotOptimize(g.window->composeFrame().pixels());
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        std::sort(times.begin(), times.end());
+        if (!times.empty())
+            std::printf("%s: %d ticks with the frame, median %.3f ms, fastest %.3f ms\n", name.c_str(), ticks,
+                        times[times.size() / 2], times.front());
+        return 0;
+    }
+    std::fprintf(stderr, "no situation named %s\n", name.c_str());
+    return 1;
+}
+
 }  // namespace
 
 const std::string& programFolder() {
@@ -76,11 +114,14 @@ void noteScreenSize(const std::string& benchmarkName, int width, int height) {
 }
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--profile=", 10) == 0) return profileSituation(argv[i] + 10);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     registerFrameBenchmarks();
     registerScanBenchmarks();
     registerSaveBenchmarks();
+    registerTrigBenchmarks();
     writeSituationFiles();
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

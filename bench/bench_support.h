@@ -21,3 +21,4 @@ int noteFloor(int width, int height);  // registers the floor benchmark for a si
 void registerFrameBenchmarks();
 void registerScanBenchmarks();
 void registerSaveBenchmarks();
+void registerTrigBenchmarks();

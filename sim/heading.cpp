@@ -2,8 +2,7 @@
 // the sprite direction from the bounds at odd multiples of pi/16.
 #include "sim/heading.h"
 
-#include <cmath>
-
+#include "sim/heading_atan.h"
 #include "state/helpers.h"
 
 namespace {
@@ -49,7 +48,7 @@ void computeHeading(GameObject& o) {
         return;
     }
     const float q = static_cast<float>(ey) / static_cast<float>(ex);
-    o.heading = static_cast<float>(std::atan(static_cast<double>(q)));
+    o.heading = headingAtan(q);
     o.direction = directionFromHeading(o.heading, ex < 0);
     o.headingReversed = ex < 0 ? 1 : 0;
 }

@@ -50,7 +50,9 @@ void randomCall(std::mt19937& rng, Bitmap& b, const Bitmap& other, const Sheet& 
     switch (rng() % 12) {
     case 0:
         b.brushColour = colour();
-        b.fillRect(coord(W), coord(H), coord(W), coord(H));
+        // Now and then edge to edge, as the clear and the fog: it hides what came before on its rows.
+        if (rng() % 3 == 0) b.fillRect(-static_cast<int>(rng() % 3), coord(H), W + static_cast<int>(rng() % 3), coord(H));
+        else b.fillRect(coord(W), coord(H), coord(W), coord(H));
         break;
     case 1:
         b.penColour = colour();

@@ -1,6 +1,7 @@
 // The benchmark program: registers every group, runs them, writes the
 // situations as saved games beside it and prints each figure with its ratio
-// to the floor of the same screen size, measured in the same run.
+// to the floor of the same screen size, measured in the same run (for a
+// situation, the floor measured right before it).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -20,6 +21,11 @@ namespace {
 
 std::map<std::string, std::pair<int, int>>& sizes() {
     static std::map<std::string, std::pair<int, int>> m;
+    return m;
+}
+
+std::map<std::string, std::string>& floorOf() {
+    static std::map<std::string, std::string> m;
     return m;
 }
 
@@ -113,6 +119,10 @@ void noteScreenSize(const std::string& benchmarkName, int width, int height) {
     sizes()[benchmarkName] = {width, height};
 }
 
+void noteFloorOf(const std::string& benchmarkName, const std::string& floorBenchmark) {
+    floorOf()[benchmarkName] = floorBenchmark;
+}
+
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--profile=", 10) == 0) return profileSituation(argv[i] + 10);
@@ -131,11 +141,13 @@ int main(int argc, char** argv) {
     for (const std::string& name : reporter.names) {
         const double us = reporter.medians[name];
         const auto it = sizes().find(name);
+        const auto own = floorOf().find(name);
+        std::string floor;
+        if (own != floorOf().end()) floor = own->second;
+        else if (it != sizes().end()) floor = floorName(it->second.first, it->second.second);
         double ratio = 0;
-        if (it != sizes().end()) {
-            const auto f = reporter.medians.find(floorName(it->second.first, it->second.second));
-            if (f != reporter.medians.end() && f->second > 0) ratio = us / f->second;
-        }
+        if (const auto f = reporter.medians.find(floor); f != reporter.medians.end() && f->second > 0)
+            ratio = us / f->second;
         if (ratio > 0) std::printf("%-44s %12.3f %8.2f\n", name.c_str(), us / 1000.0, ratio);
         else std::printf("%-44s %12.3f %8s\n", name.c_str(), us / 1000.0, "-");
     }

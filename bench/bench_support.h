@@ -16,6 +16,8 @@ const std::vector<Situation>& situations();
 // floor it is compared with.
 void noteScreenSize(const std::string& benchmarkName, int width, int height);
 int noteFloor(int width, int height);  // registers the floor benchmark for a size (once)
+// The figure's ratio is taken to that floor benchmark instead.
+void noteFloorOf(const std::string& benchmarkName, const std::string& floorBenchmark);
 
 // Registration of each group of benchmarks.
 void registerFrameBenchmarks();

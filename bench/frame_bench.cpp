@@ -126,6 +126,13 @@ int noteFloor(int w, int h) {
 void registerFrameBenchmarks() {
     for (const Situation& sit : situations()) {
         noteFloor(sit.width, sit.height);
+        // The floor again right before the situation: the machine is shared
+        // and its speed drifts within a run, so each situation is compared
+        // with the floor measured next to it.
+        const std::string floor = "floor/" + std::to_string(sit.width) + "x" + std::to_string(sit.height) +
+                                  " before " + sit.name;
+        configure(benchmark::RegisterBenchmark(floor.c_str(), runFloor, sit.width, sit.height));
+        noteFloorOf(floor, floor);
         struct Variant { const char* suffix; Mode mode; bool literal; };
         const bool crowded = sit.name.rfind("crowded", 0) == 0 || sit.name.rfind("battle", 0) == 0;
         const Variant variants[4] = {{"passes", Mode::Passes, false},
@@ -136,7 +143,7 @@ void registerFrameBenchmarks() {
             if (v.literal && !crowded) continue;
             const std::string name = sit.name + "/" + v.suffix;
             configure(benchmark::RegisterBenchmark(name.c_str(), runSituation, &sit, v.mode, v.literal));
-            noteScreenSize(name, sit.width, sit.height);
+            noteFloorOf(name, floor);
         }
     }
 }

@@ -35,15 +35,17 @@ need_tools() {
     [ -x "$BUILD/vekorath" ] || fail "no program at $BUILD/vekorath"
 }
 
-# A free display derived from our pid, a W x H screen on it, DISPLAY set.
+# A W x H screen on a display that the server picks itself (free of races
+# with other tests starting theirs), DISPLAY set.
 start_x() {
-    local disp=$(( 200 + $$ % 500 ))
-    while [ -e "/tmp/.X$disp-lock" ] || [ -e "/tmp/.X11-unix/X$disp" ]; do disp=$((disp + 1)); done
-    Xvfb ":$disp" -screen 0 "${W}x${H}x24" -nolisten tcp >"$TMP/xvfb.log" 2>&1 &
+    : >"$TMP/xvfb.display"
+    Xvfb -displayfd 3 -screen 0 "${W}x${H}x24" -nolisten tcp 3>"$TMP/xvfb.display" >"$TMP/xvfb.log" 2>&1 &
     XPID=$!
-    export DISPLAY=":$disp"
+    for _ in $(seq 100); do [ -s "$TMP/xvfb.display" ] && break; sleep 0.1; done
+    [ -s "$TMP/xvfb.display" ] || fail "Xvfb did not start: $(tail -n 3 "$TMP/xvfb.log")"
+    export DISPLAY=":$(head -n 1 "$TMP/xvfb.display")"
     for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-    xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start"
+    xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start: $(tail -n 3 "$TMP/xvfb.log")"
 }
 
 # The program folder as the game expects it (the program with its callsign

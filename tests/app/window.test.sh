@@ -31,14 +31,16 @@ for tool in Xvfb xdotool xwininfo import convert compare; do
 done
 [ -x "$BIN" ] || fail "no program at $BIN"
 
-# A free display number, derived from our pid.
-DISP=$(( 200 + $$ % 500 ))
-while [ -e "/tmp/.X$DISP-lock" ] || [ -e "/tmp/.X11-unix/X$DISP" ]; do DISP=$((DISP + 1)); done
-Xvfb ":$DISP" -screen 0 1024x768x24 -nolisten tcp >"$TMP/xvfb.log" 2>&1 &
+# A display that the server picks itself, free of races with other tests.
+: >"$TMP/xvfb.display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$TMP/xvfb.display" >"$TMP/xvfb.log" 2>&1 &
 XPID=$!
+for _ in $(seq 100); do [ -s "$TMP/xvfb.display" ] && break; sleep 0.1; done
+[ -s "$TMP/xvfb.display" ] || fail "Xvfb did not start: $(tail -n 3 "$TMP/xvfb.log")"
+DISP=$(head -n 1 "$TMP/xvfb.display")
 export DISPLAY=":$DISP"
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start"
+xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start: $(tail -n 3 "$TMP/xvfb.log")"
 
 # Top-level windows named VEKorath, one "id WxH+X+Y" a line.
 windows() {

@@ -164,6 +164,7 @@ void noteObjectPlaced(const GameState& s, int32_t j) {
         return;
     }
     ix.placed[ix.placedCount++] = static_cast<int16_t>(j);
+    ix.answered.fill(0);  // a search done ahead did not see the newcomer
 }
 
 int32_t scanEngagementEnemy(const GameState& s, int i) {

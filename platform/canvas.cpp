@@ -314,13 +314,23 @@ void Bitmap::lineRows(int x0, int y0, int x, int y, Colour colour, int top, int 
         first = std::max(first, m0 - (high - 1));
         last = std::min(last, m0 - low);
     }
+    if (first > last) return;
     const uint32_t c = colour & 0xFFFFFFu;
+    // step = (2 i minor + major) div (2 major): divided once at the first
+    // step, then carried along, the remainder gaining 2 minor (at most one
+    // 2 major) a step.
+    const int64_t twoMajor = 2 * major, twoMinor = 2 * minor;
+    const __int128 num = __int128(2) * first * minor + major;
+    int64_t step = int64_t(num / twoMajor), rest = int64_t(num % twoMajor);
     for (int64_t i = first; i <= last; ++i) {
-        const __int128 num = __int128(2) * i * minor + major;
-        const int64_t step = int64_t(num / (__int128(2) * major));
         const int64_t m = m0 + ms * i, n = n0 + ns * step;
         const int64_t px = xMajor ? m : n, py = xMajor ? n : m;
         if (px >= 0 && py >= top && px < w_ && py < bottom) px_[static_cast<size_t>(py) * w_ + px] = c;
+        rest += twoMinor;
+        if (rest >= twoMajor) {
+            rest -= twoMajor;
+            step += 1;
+        }
     }
 }
 

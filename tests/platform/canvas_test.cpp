@@ -178,6 +178,55 @@ TEST(Canvas, LineLeavesOutItsEndPointAndMovesThePen) {
     EXPECT_EQ(picture(b), "####\n...#\n#..#\n#...\n");
 }
 
+// The line drawn step by step puts every pixel where the closed form
+// round(i * minor / major) does, for lines of every slope starting inside,
+// beside or far outside the bitmap.
+TEST(Canvas, LineStepsMatchTheClosedForm) {
+    constexpr int W = 37, H = 23;
+    uint64_t seed = 12345;
+    auto next = [&](int64_t lo, int64_t hi) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return lo + static_cast<int64_t>((seed >> 33) % static_cast<uint64_t>(hi - lo + 1));
+    };
+    for (int k = 0; k < 3000; ++k) {
+        const int64_t reach = k % 3 == 0 ? 60 : k % 3 == 1 ? 3000 : 2000000000;
+        const int x0 = static_cast<int>(next(-reach, reach)), y0 = static_cast<int>(next(-reach, reach));
+        const int x1 = static_cast<int>(next(-reach, reach)), y1 = static_cast<int>(next(-reach, reach));
+        Bitmap b(W, H);
+        b.penColour = White;
+        b.moveTo(x0, y0);
+        b.lineTo(x1, y1);
+        // The closed form, every step of the major axis.
+        std::vector<uint8_t> want(W * H, 0);
+        const int64_t dx = int64_t(x1) - x0, dy = int64_t(y1) - y0;
+        const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+        const bool xMajor = adx >= ady;
+        const int64_t major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+        const int64_t ms = (xMajor ? dx : dy) < 0 ? -1 : 1, ns = (xMajor ? dy : dx) < 0 ? -1 : 1;
+        for (int64_t i = 0; i < major && reach <= 3000; ++i) {
+            const int64_t step = (2 * i * minor + major) / (2 * major);
+            const int64_t m = (xMajor ? x0 : y0) + ms * i, n = (xMajor ? y0 : x0) + ns * step;
+            const int64_t px = xMajor ? m : n, py = xMajor ? n : m;
+            if (px >= 0 && py >= 0 && px < W && py < H) want[static_cast<size_t>(py * W + px)] = 1;
+        }
+        if (reach > 3000) {
+            // Too long to walk: the pixels inside, by the same formula in 128 bits.
+            for (int64_t p = 0; p < (xMajor ? W : H); ++p) {
+                const int64_t i = ms > 0 ? p - (xMajor ? x0 : y0) : (xMajor ? x0 : y0) - p;
+                if (i < 0 || i >= major) continue;
+                const int64_t step = int64_t((__int128(2) * i * minor + major) / (__int128(2) * major));
+                const int64_t n = (xMajor ? y0 : x0) + ns * step;
+                const int64_t px = xMajor ? p : n, py = xMajor ? n : p;
+                if (px >= 0 && py >= 0 && px < W && py < H) want[static_cast<size_t>(py * W + px)] = 1;
+            }
+        }
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                ASSERT_EQ(b.pixel(x, y) == White, want[static_cast<size_t>(y * W + x)] == 1)
+                    << "line " << x0 << "," << y0 << " - " << x1 << "," << y1 << " at " << x << "," << y;
+    }
+}
+
 TEST(Canvas, EllipseIsSymmetricInsideItsBoxAndTouchesEverySide) {
     for (int w = 1; w <= 14; ++w)
         for (int h = 1; h <= 14; ++h) {

@@ -82,17 +82,6 @@ WorkerPool::~WorkerPool() {
     for (std::thread& t : threads_) t.join();
 }
 
-void WorkerPool::stayAwake() {
-    if (threads_.empty() || awake_.fetch_add(1, std::memory_order_acq_rel) != 0) return;
-    // Under the mutex: a worker about to sleep sees the count, or is woken.
-    { std::lock_guard<std::mutex> lock(sleep_); }
-    jobPosted_.notify_all();
-}
-
-void WorkerPool::maySleep() {
-    if (!threads_.empty()) awake_.fetch_sub(1, std::memory_order_acq_rel);
-}
-
 void WorkerPool::takeParts(uint64_t job) {
     uint64_t t = ticket_.load(std::memory_order_acquire);
     for (;;) {
@@ -140,13 +129,9 @@ void WorkerPool::workerLoop() {
         auto idle = [&] {
             return generation_.load(std::memory_order_acquire) == seen && !stopping_.load(std::memory_order_acquire);
         };
-        auto idleAndFree = [&] { return idle() && awake_.load(std::memory_order_acquire) == 0; };
-        // Awake on request: spin for as long as it lasts, then the usual while.
-        while (idle() && awake_.load(std::memory_order_acquire) != 0) relax();
         if (spinWhile(idle, WorkerSpin)) {
             std::unique_lock<std::mutex> lock(sleep_);
-            jobPosted_.wait(lock, [&] { return !idleAndFree(); });
-            if (idle()) continue;  // woken to stay awake, no job yet
+            jobPosted_.wait(lock, [&] { return !idle(); });
         }
         const uint32_t now = generation_.load(std::memory_order_acquire);
         seen = now;

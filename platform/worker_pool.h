@@ -26,22 +26,6 @@ public:
 
     int workerCount() const { return static_cast<int>(threads_.size()); }
 
-    // While a caller expects several jobs in a row (the passes and the frame
-    // of one tick), the workers are woken at once and stay awake between
-    // them, so no job waits for a sleeping thread. Nested calls count.
-    void stayAwake();
-    void maySleep();
-    class AwakeScope {
-    public:
-        explicit AwakeScope(WorkerPool& pool) : pool_(pool) { pool_.stayAwake(); }
-        ~AwakeScope() { pool_.maySleep(); }
-        AwakeScope(const AwakeScope&) = delete;
-        AwakeScope& operator=(const AwakeScope&) = delete;
-
-    private:
-        WorkerPool& pool_;
-    };
-
     // Calls part(k) once for every k in 0..parts-1, spread over the workers
     // and the calling thread, and returns when all have returned. Allocates
     // nothing. Not reentrant: a part must not call run.
@@ -70,7 +54,6 @@ private:
     std::atomic<int> done_{0};          // parts of the current job finished
     std::atomic<uint32_t> generation_{0};  // bumped for every job: the workers wait on it
     std::atomic<bool> stopping_{false};
-    std::atomic<int> awake_{0};            // stayAwake calls not yet undone
     // Sleeping: workers for a new job, the caller for the last part. Changes
     // that a sleeper waits for are made, or followed, under the mutex.
     std::mutex sleep_;

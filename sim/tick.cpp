@@ -2,7 +2,6 @@
 // prepare the tick (hint, mouse, calendar, resets, camera, grids, boxes).
 #include "sim/tick.h"
 
-#include "platform/worker_pool.h"
 #include "render/fog.h"
 #include "render/hud.h"
 #include "render/world.h"
@@ -143,9 +142,6 @@ void moveCamera(GameState& s) {
 }
 
 void tmrMainTimer(GameState& s) {
-    // The passes and the frame hand several jobs to the worker threads: they
-    // are woken now and kept awake until the tick is done.
-    platform::WorkerPool::AwakeScope awake(platform::WorkerPool::shared());
     // 1. The status line starts as the hint of the control under the pointer.
     s.statusText = s.applicationHint;
     // 2. The world point under the mouse, with last tick's camera.

@@ -94,6 +94,20 @@ public:
     // pen, inside filled with the brush unless the brush is clear.
     void rectangle(int x1, int y1, int x2, int y2);
     void setPixel(int x, int y, Colour c);
+    // The four pixels (x, y) to (x + 1, y + 1), as four setPixel calls.
+    void setPixels2x2(int x, int y, Colour c) {
+        if (list_ == nullptr && x >= 0 && y >= 0 && x < w_ - 1 && y < h_ - 1) {
+            uint32_t* p = px_.data() + static_cast<size_t>(y) * w_ + x;
+            p[0] = p[1] = p[w_] = p[w_ + 1] = c & 0xFFFFFFu;
+            return;
+        }
+        // Beyond the largest coordinate nothing is on the bitmap.
+        const bool right = x != INT32_MAX, below = y != INT32_MAX;
+        setPixel(x, y, c);
+        if (right) setPixel(x + 1, y, c);
+        if (below) setPixel(x, y + 1, c);
+        if (right && below) setPixel(x + 1, y + 1, c);
+    }
     // Text at (x, y) (top-left of the text cell) in the current font; with a
     // solid brush the text cell is filled with the brush colour first.
     void textOut(int x, int y, std::string_view text);

@@ -134,10 +134,7 @@ void minimapDot(GameState& s, const GameObject& o) {
     if (!explored(s, o.x, o.y)) return;
     const int mx = o.x / 512, my = o.y / 512;
     const platform::Colour c = ownerColour(s, o.owner);
-    s.minimapBitmap.setPixel(mx, my, c);
-    s.minimapBitmap.setPixel(mx + 1, my, c);
-    s.minimapBitmap.setPixel(mx, my + 1, c);
-    s.minimapBitmap.setPixel(mx + 1, my + 1, c);
+    s.minimapBitmap.setPixels2x2(mx, my, c);
 }
 
 }  // namespace

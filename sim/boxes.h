@@ -14,5 +14,15 @@ inline int sectorIndexOf(int32_t v) {
 
 // Object i picks up the first box within 30 units on both axes, if its sector
 // holds a box: one of ten random effects, the box jumps to a new place and a
-// message names the effect.
-void pickUpBox(GameState& s, int i);
+// message names the effect. The sector test is inline (most objects stop
+// there); the boxes that may be in reach come from per-cell masks
+// (sim/box_candidates).
+void pickUpBoxInReach(GameState& s, int i);  // what follows the sector test
+inline void pickUpBox(GameState& s, int i) {
+    const GameObject& o = s.obj(i);
+    if (s.boxSectors[sectorIndexOf(o.x)][sectorIndexOf(o.y)] != 0) pickUpBoxInReach(s, i);
+}
+
+// Test switch: when set, pickUpBox walks all 100 boxes as written (the
+// differential tests compare the two).
+extern bool useLiteralBoxWalk;

@@ -114,6 +114,7 @@ void Bitmap::record(const DrawCommand& c) {
     if (c.top >= c.bottom) return;  // nothing on any row
     if (list_->full()) flushDeferred();
     list_->add(c);
+    list_->stream(*this);
 }
 
 void Bitmap::recordCustom(const DrawCommand& c) {

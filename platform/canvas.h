@@ -65,6 +65,10 @@ public:
         if (list_ != nullptr) flushDeferred();
         return px_.data();
     }
+    // The pixels as they stand, nothing recorded drawn first: for drawing a
+    // recorded call (DrawCommand::Custom), which may run on a worker thread
+    // while more calls are being recorded.
+    uint32_t* drawingPixels() { return px_.data(); }
     // Pixel at (x, y); 0 outside the bitmap.
     Colour pixel(int x, int y) const;
 

@@ -9,27 +9,82 @@
 
 namespace platform {
 
+bool streamDrawing = true;
+
 namespace {
 
-// Bands of this many rows: enough of them to keep every worker busy when the
-// drawing crowds into part of the picture.
-constexpr int BandRows = 48;
 // Below this many pixels the threads cost more than they save.
 constexpr int64_t SharedPixels = 200000;
 
+int bandsOf(int h) { return std::max(1, (h + DrawList::BandRows - 1) / DrawList::BandRows); }
+
 }  // namespace
 
+DrawList::~DrawList() {
+    // A job still drawing reads these calls.
+    if (streamTarget_ != nullptr) WorkerPool::shared().finishPosted();
+}
+
+DrawList& DrawList::operator=(const DrawList& other) {
+    if (this == &other) return *this;
+    if (streamTarget_ != nullptr) WorkerPool::shared().finishPosted();
+    commands_ = other.commands_;  // within the reserved room: no allocation
+    streamTarget_ = nullptr;
+    streamedTo_ = 0;
+    std::fill(drawnTo_, drawnTo_ + MaxBands, 0);
+    return *this;
+}
+
+void DrawList::CatchUp::operator()(int b) const {
+    const int top = b * BandRows, bottom = std::min(dst->height(), top + BandRows);
+    int& from = list->drawnTo_[b];
+    for (int k = from; k < to; ++k) {
+        const DrawCommand& c = calls[k];
+        if (c.bottom <= top || c.top >= bottom) continue;
+        dst->replay(c, top, bottom);
+    }
+    from = to;
+}
+
+void DrawList::streamOn(Bitmap& dst) {
+    WorkerPool& pool = WorkerPool::shared();
+    const int bands = bandsOf(dst.height());
+    if (pool.workerCount() == 0 || int64_t(dst.width()) * dst.height() < SharedPixels || bands < 2 ||
+        bands > MaxBands)
+        return;
+    if (streamTarget_ != nullptr && streamTarget_ != &dst) return;
+    // One job at a time: while one draws, the calls wait for the next.
+    if (pool.postedBusy()) return;
+    pool.finishPosted();
+    streamTarget_ = &dst;
+    streamedTo_ = static_cast<int>(commands_.size());
+    catchUp_ = CatchUp{this, &dst, commands_.data(), streamedTo_};
+    pool.post(bands, catchUp_);
+}
+
 void DrawList::execute(Bitmap& dst) {
-    if (commands_.empty()) return;
+    WorkerPool& pool = WorkerPool::shared();
+    const bool streamed = streamTarget_ != nullptr;
+    if (streamed) pool.finishPosted();
+    // Another bitmap than the one streamed to cannot happen (a bitmap draws
+    // its list before it changes); a list keeps one bitmap until executed.
+    if (commands_.empty()) {
+        streamTarget_ = nullptr;
+        streamedTo_ = 0;
+        std::fill(drawnTo_, drawnTo_ + MaxBands, 0);
+        return;
+    }
     const int w = dst.width(), h = dst.height();
     const int n = static_cast<int>(commands_.size());
-    const int bands = std::max(1, (h + BandRows - 1) / BandRows);
+    const int bands = bandsOf(h);
     auto drawBand = [&](int b) {
         const int top = b * BandRows, bottom = std::min(h, top + BandRows);
-        // The last edge-to-edge fill of every row of the band.
+        const int drawn = streamed && b < MaxBands ? drawnTo_[b] : 0;
+        // The last edge-to-edge fill of every row of the band among the calls
+        // not drawn yet.
         int coveredFrom[BandRows];
-        std::fill(coveredFrom, coveredFrom + (bottom - top), 0);
-        for (int k = 0; k < n; ++k) {
+        std::fill(coveredFrom, coveredFrom + (bottom - top), drawn);
+        for (int k = drawn; k < n; ++k) {
             const DrawCommand& c = commands_[static_cast<size_t>(k)];
             if (c.op != DrawCommand::Op::Fill || c.x1 != 0 || c.x2 != w) continue;
             const int ya = std::max(top, c.y1), yb = std::min(bottom, c.y2);
@@ -48,13 +103,15 @@ void DrawList::execute(Bitmap& dst) {
             ra = rb;
         }
     };
-    WorkerPool& pool = WorkerPool::shared();
     if (pool.workerCount() > 0 && int64_t(w) * h >= SharedPixels && bands > 1) {
         pool.run(bands, drawBand);
     } else {
         for (int b = 0; b < bands; ++b) drawBand(b);
     }
     commands_.clear();
+    streamTarget_ = nullptr;
+    streamedTo_ = 0;
+    std::fill(drawnTo_, drawnTo_ + MaxBands, 0);
 }
 
 }  // namespace platform

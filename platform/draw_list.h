@@ -31,20 +31,52 @@ struct DrawCommand {
     int32_t top = 0, bottom = 0;         // the rows it may change: [top, bottom)
 };
 
+// Test switch: false draws everything only when the list is executed.
+extern bool streamDrawing;
+
 class DrawList {
 public:
     static constexpr int Capacity = 32768;  // a full list is drawn and emptied
+    static constexpr int BandRows = 48;     // a band of rows is one part of a drawing job
+    static constexpr int MaxBands = 256;    // taller pictures are drawn only when executed
+    static constexpr int StreamBatch = 256;  // calls recorded between two drawing jobs
 
     DrawList() { commands_.reserve(Capacity); }
+    ~DrawList();
+    // A copy holds the same calls, none of them handed out for drawing.
+    DrawList(const DrawList& other) : DrawList() { commands_ = other.commands_; }
+    DrawList& operator=(const DrawList& other);
     bool full() const { return commands_.size() >= Capacity; }
     bool empty() const { return commands_.empty(); }
     void add(const DrawCommand& c) { commands_.push_back(c); }
+    // While calls are still being recorded, the worker threads draw those
+    // recorded so far on dst, band by band, whenever they are free. Each
+    // band keeps its calls' order, so the picture is the same.
+    void stream(Bitmap& dst) {
+        if (streamDrawing && static_cast<int>(commands_.size()) - streamedTo_ >= StreamBatch) streamOn(dst);
+    }
     // Draws every recorded call on dst, in bands of rows spread over the
     // worker pool, and empties the list. Allocates nothing.
     void execute(Bitmap& dst);
 
 private:
+    // The calls recorded up to `to` drawn on band b from where it stands.
+    struct CatchUp {
+        DrawList* list = nullptr;
+        Bitmap* dst = nullptr;
+        const DrawCommand* calls = nullptr;
+        int to = 0;
+        void operator()(int b) const;
+    };
+    void streamOn(Bitmap& dst);
+
     std::vector<DrawCommand> commands_;
+    // Streaming: the bitmap drawn on, the calls handed out so far, and where
+    // each band stands. Only the part of band b touches drawnTo_[b].
+    Bitmap* streamTarget_ = nullptr;
+    int streamedTo_ = 0;
+    int drawnTo_[MaxBands] = {};
+    CatchUp catchUp_;
 };
 
 }  // namespace platform

@@ -73,6 +73,7 @@ WorkerPool::WorkerPool(int workers) {
 }
 
 WorkerPool::~WorkerPool() {
+    finishPosted();
     {
         std::lock_guard<std::mutex> lock(sleep_);
         stopping_.store(true, std::memory_order_release);
@@ -97,12 +98,7 @@ void WorkerPool::takeParts(uint64_t job) {
     }
 }
 
-void WorkerPool::runErased(int parts, Entry entry, void* context) {
-    if (parts <= 0) return;
-    if (threads_.empty() || parts == 1 || parts > MaxParts) {
-        for (int k = 0; k < parts; ++k) entry(context, k);
-        return;
-    }
+uint64_t WorkerPool::start(int parts, Entry entry, void* context) {
     entry_ = entry;
     context_ = context;
     done_.store(0, std::memory_order_relaxed);
@@ -114,11 +110,43 @@ void WorkerPool::runErased(int parts, Entry entry, void* context) {
         generation_.store(job, std::memory_order_release);
     }
     jobPosted_.notify_all();
+    return ticket;
+}
+
+void WorkerPool::join(uint64_t ticket, int parts) {
     takeParts(ticket);
     auto unfinished = [&] { return done_.load(std::memory_order_acquire) != parts; };
     if (!spinWhile(unfinished, CallerSpin)) return;
     std::unique_lock<std::mutex> lock(sleep_);
     jobDone_.wait(lock, [&] { return !unfinished(); });
+}
+
+void WorkerPool::runErased(int parts, Entry entry, void* context) {
+    finishPosted();
+    if (parts <= 0) return;
+    if (threads_.empty() || parts == 1 || parts > MaxParts) {
+        for (int k = 0; k < parts; ++k) entry(context, k);
+        return;
+    }
+    join(start(parts, entry, context), parts);
+}
+
+void WorkerPool::postErased(int parts, Entry entry, void* context) {
+    finishPosted();
+    if (parts <= 0) return;
+    if (threads_.empty() || parts > MaxParts) {
+        for (int k = 0; k < parts; ++k) entry(context, k);
+        return;
+    }
+    postedTicket_ = start(parts, entry, context);
+    postedParts_ = parts;
+    posted_ = true;
+}
+
+void WorkerPool::finishPosted() {
+    if (!posted_) return;
+    posted_ = false;
+    join(postedTicket_, postedParts_);
 }
 
 void WorkerPool::workerLoop() {

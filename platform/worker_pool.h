@@ -35,9 +35,26 @@ public:
                   static_cast<void*>(&part));
     }
 
+    // Posts a job and returns at once: the workers do its parts while the
+    // caller goes on, and finishPosted() (which takes part too) waits for
+    // the rest. run() and post() finish a posted job first. `part` must live
+    // and stay unchanged until the job is finished.
+    template <typename Part>
+    void post(int parts, Part& part) {
+        postErased(parts, [](void* p, int k) { (*static_cast<Part*>(p))(k); }, static_cast<void*>(&part));
+    }
+    // A posted job has parts not yet done.
+    bool postedBusy() const { return posted_ && done_.load(std::memory_order_acquire) != postedParts_; }
+    void finishPosted();
+
 private:
     using Entry = void (*)(void*, int);
     void runErased(int parts, Entry entry, void* context);
+    void postErased(int parts, Entry entry, void* context);
+    // Hands the job to the workers; its ticket.
+    uint64_t start(int parts, Entry entry, void* context);
+    // Takes parts of the job and waits until all are done.
+    void join(uint64_t ticket, int parts);
     void workerLoop();
     // Claims and does parts of job `job` while any are left.
     void takeParts(uint64_t job);
@@ -54,6 +71,9 @@ private:
     std::atomic<int> done_{0};          // parts of the current job finished
     std::atomic<uint32_t> generation_{0};  // bumped for every job: the workers wait on it
     std::atomic<bool> stopping_{false};
+    bool posted_ = false;       // a posted job is not finished yet (the caller's thread only)
+    int postedParts_ = 0;
+    uint64_t postedTicket_ = 0;
     // Sleeping: workers for a new job, the caller for the last part. Changes
     // that a sleeper waits for are made, or followed, under the mutex.
     std::mutex sleep_;

@@ -42,7 +42,7 @@ void maskedRows(platform::Bitmap& dst, int bandTop, int bandBottom, const Sprite
     if (k.w <= 0 || k.h <= 0) return;
     const size_t sw = static_cast<size_t>(src.width()), dw = static_cast<size_t>(dst.width());
     const uint32_t* srcPx = src.pixels();
-    uint32_t* dstPx = dst.pixels();
+    uint32_t* dstPx = dst.drawingPixels();  // drawn as it stands: this may be a recorded call
     for (int64_t r = 0; r < k.h; ++r) {
         const uint32_t* __restrict m = srcPx + (sprite.maskY + k.oy + r) * sw + sprite.maskX + k.ox;
         const uint32_t* __restrict p = srcPx + (sprite.imageY + k.oy + r) * sw + sprite.imageX + k.ox;
@@ -61,7 +61,7 @@ void spanRows(platform::Bitmap& dst, int bandTop, int bandBottom, const Sprite& 
     const int64_t x0 = k.ox, x1 = k.ox + k.w;  // visible columns of the sprite
     const size_t sw = static_cast<size_t>(src.width()), dw = static_cast<size_t>(dst.width());
     const uint32_t* srcPx = src.pixels();
-    uint32_t* dstPx = dst.pixels();
+    uint32_t* dstPx = dst.drawingPixels();  // drawn as it stands: this may be a recorded call
     for (int64_t r = 0; r < k.h; ++r) {
         const int64_t row = k.oy + r;
         const uint32_t* m = srcPx + (sprite.maskY + row) * sw + sprite.maskX;

@@ -1,6 +1,6 @@
 // The worker pool: every part of every job done exactly once before run
 // returns, jobs back to back and after the workers have gone to sleep, and
-// pools that start and stop without hanging.
+// posted jobs, and pools that start and stop without hanging.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -20,6 +20,42 @@ TEST(WorkerPool, EveryPartOnceBeforeRunReturns) {
         for (int k = 0; k < parts; ++k) hits[static_cast<size_t>(k)] = 0;
         // Now and then a pause long enough for the workers to fall asleep.
         if (job % 500 == 499) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// A posted job runs while the caller goes on; finishPosted, run and a new
+// post each finish it first, and a pool stopped with one posted finishes it.
+TEST(WorkerPool, PostedJobsFinishBeforeTheNext) {
+    struct Count {
+        std::vector<std::atomic<int>>* hits;
+        void operator()(int k) const { (*hits)[static_cast<size_t>(k)] += 1; }
+    };
+    for (int round = 0; round < 60; ++round) {
+        std::vector<std::atomic<int>> first(300), second(300);
+        Count a{&first}, b{&second};
+        const int parts = 1 + (round * 37) % 299;
+        const int way = round % 4;
+        {
+            platform::WorkerPool pool(round % 5);
+            pool.post(parts, a);
+            if (round % 3 == 0) std::this_thread::sleep_for(std::chrono::microseconds(300));
+            if (way == 1) {
+                pool.post(parts, b);  // finishes the first job before it starts
+                for (int k = 0; k < parts; ++k) ASSERT_EQ(first[static_cast<size_t>(k)].load(), 1);
+                pool.finishPosted();
+            } else if (way == 2) {
+                pool.run(parts, b);
+            } else if (way == 3) {
+                pool.finishPosted();
+                pool.finishPosted();  // nothing left: returns at once
+                pool.run(parts, b);
+            }
+            // way 0: the pool is stopped with the job posted and finishes it first.
+        }
+        for (int k = 0; k < 300; ++k) {
+            ASSERT_EQ(first[static_cast<size_t>(k)].load(), k < parts ? 1 : 0) << "round " << round;
+            ASSERT_EQ(second[static_cast<size_t>(k)].load(), way != 0 && k < parts ? 1 : 0) << "round " << round;
+        }
     }
 }
 

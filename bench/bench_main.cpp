@@ -16,6 +16,10 @@
 #include <set>
 
 #include "bench/bench_support.h"
+#include "platform/draw_list.h"
+#include "sim/boxes.h"
+#include "sim/sector_index.h"
+#include "sim/tick.h"
 
 namespace {
 
@@ -64,34 +68,76 @@ void writeSituationFiles() {
     }
 }
 
-// --profile=NAME[,TICKS]: runs TICKS ticks with the frame of one situation and
-// nothing else, so a profiler sees only the tick (the art is built before).
+// The switches a profile run can weigh: the fast way (on) against the plain one.
+struct Switch {
+    const char* name;
+    void (*set)(bool fast);
+};
+const Switch Switches[] = {
+    {"index", [](bool fast) { useLiteralScans = !fast; }},
+    {"boxes", [](bool fast) { useLiteralBoxWalk = !fast; }},
+    {"stream", [](bool fast) { platform::streamDrawing = fast; }},
+    {"deferred", [](bool fast) { useDeferredWorldDrawing = fast; }},
+};
+
+double median(std::vector<double>& v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// --profile=NAME[,TICKS[,SWITCH]]: runs TICKS ticks with the frame of one
+// situation and nothing else, so a profiler sees only the tick (the art is
+// built before). With a SWITCH (index, boxes, stream, deferred) it is turned
+// off and on every 25 ticks, balanced against the reload of the situation
+// every 100 ticks, and both medians are printed: the machine's drift then
+// weighs on both alike.
 int profileSituation(const char* arg) {
-    std::string name = arg;
+    std::string name = arg, switchName;
     int ticks = 2000;
     if (const size_t comma = name.find(','); comma != std::string::npos) {
-        ticks = std::atoi(name.c_str() + comma + 1);
+        std::string rest = name.substr(comma + 1);
         name.resize(comma);
+        if (const size_t second = rest.find(','); second != std::string::npos) {
+            switchName = rest.substr(second + 1);
+            rest.resize(second);
+        }
+        ticks = std::atoi(rest.c_str());
+    }
+    const Switch* sw = nullptr;
+    for (const Switch& candidate : Switches)
+        if (switchName == candidate.name) sw = &candidate;
+    if (!switchName.empty() && sw == nullptr) {
+        std::fprintf(stderr, "no switch named %s (index, boxes, stream, deferred)\n", switchName.c_str());
+        return 1;
     }
     for (const Situation& sit : situations()) {
         if (sit.name != name) continue;
         SituationGame g(programFolder(), sit.width, sit.height);
         if (!loadSituation(g, sit)) return 1;
-        std::vector<double> times;
+        std::vector<double> times[2];
         for (int i = 0; i < ticks; ++i) {
             if (i % 100 == 0 || !g.s().tmrMainEnabled) {
                 loadSituation(g, sit);
                 g.s().tmrMainEnabled = true;
             }
+            const int mode = sw == nullptr ? 1 : (i / 25 + i / 100) % 2;
+            if (sw != nullptr) sw->set(mode == 1);
             const auto t0 = std::chrono::steady_clock::now();
             g.window->onMainTimer();
             benchmark::DoNotOptimize(g.window->composeFrame().pixels());
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            times[mode].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         }
-        std::sort(times.begin(), times.end());
-        if (!times.empty())
+        if (sw != nullptr) sw->set(true);
+        if (sw == nullptr) {
+            const double fastest = times[1].empty() ? 0 : *std::min_element(times[1].begin(), times[1].end());
             std::printf("%s: %d ticks with the frame, median %.3f ms, fastest %.3f ms\n", name.c_str(), ticks,
-                        times[times.size() / 2], times.front());
+                        median(times[1]), fastest);
+        } else {
+            const double off = median(times[0]), on = median(times[1]);
+            std::printf("%s: %d ticks with the frame, median with %s off %.3f ms, on %.3f ms (%+.1f %%)\n",
+                        name.c_str(), ticks, sw->name, off, on, off > 0 ? (on - off) / off * 100 : 0.0);
+        }
         return 0;
     }
     std::fprintf(stderr, "no situation named %s\n", name.c_str());

@@ -66,7 +66,8 @@ void CruiserPass(GameState& s) {
         // 1.
         s.clanCruisers[o.owner] += 1;
         // 2. The engine was off in the last tick: one speed less.
-        if (o.thrusting == 0 && o.speed > 0) o.speed -= 1;
+        // (Counted, not branched on: some engines are on and some off, in no order.)
+        o.speed -= static_cast<int32_t>((o.thrusting == 0) & (o.speed > 0));
         // 3. Regeneration.
         if (s.tickCounter % 30 == 27 && o.forceField < o.maxForceField) o.forceField += 1;
         // 4.

@@ -16,20 +16,15 @@ constexpr float HalfPi = 1.57079632679489662f;
 }  // namespace
 
 int directionFromHeading(float heading, bool leftwards) {
+    // The bounds ascend, so the direction is one more than the number of
+    // bounds the arc tangent lies above (none for NaN); counted, not
+    // branched on, as headings come in no order.
     const double a = heading;
-    int rightDir;  // the direction for ex > 0
-    if (a > SevenPiOver16) rightDir = 9;
-    else if (a > FivePiOver16) rightDir = 8;
-    else if (a > ThreePiOver16) rightDir = 7;
-    else if (a > PiOver16) rightDir = 6;
-    else if (a > -PiOver16) rightDir = 5;
-    else if (a > -ThreePiOver16) rightDir = 4;
-    else if (a > -FivePiOver16) rightDir = 3;
-    else if (a > -SevenPiOver16) rightDir = 2;
-    else rightDir = 1;
+    const int rightDir = 1 + (a > -SevenPiOver16) + (a > -FivePiOver16) + (a > -ThreePiOver16) + (a > -PiOver16) +
+                         (a > PiOver16) + (a > ThreePiOver16) + (a > FivePiOver16) + (a > SevenPiOver16);
     // Leftwards the same slope points the opposite way: eight steps round.
-    if (!leftwards) return rightDir;
-    return rightDir + 8 > 16 ? rightDir - 8 : rightDir + 8;
+    const int left = rightDir > 8 ? rightDir - 8 : rightDir + 8;
+    return leftwards ? left : rightDir;
 }
 
 void computeHeading(GameObject& o) {

@@ -136,7 +136,9 @@ bool headingAtanFast(float q, float& result) {
     const uint64_t low = std::bit_cast<uint64_t>(a) & 0x1fffffffu;
     if (low - (0x10000000u - 512u) <= 1024u) return false;
     const float f = static_cast<float>(a);
-    result = bits >> 31 ? -f : f;
+    // The sign of q set on f (which is not negative) without a branch: the
+    // signs of the slopes come in no order.
+    result = std::bit_cast<float>(std::bit_cast<uint32_t>(f) | (bits & 0x80000000u));
     return true;
 }
 

@@ -44,7 +44,7 @@ void engagement(GameState& s, int i) {
     if (o.lastAttacker != 0 || o.orderTimer >= 5) return;
     if (s.sectorOwner[sectorIndexOf(o.x)][sectorIndexOf(o.y)] != 9) return;
     const int32_t j = findEngagementEnemy(s, i);
-    if (j != 0) o.target = j;
+    o.target = j != 0 ? j : o.target;
     o.engaged = j != 0 ? 1 : 0;
 }
 

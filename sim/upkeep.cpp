@@ -24,13 +24,17 @@ void explore(GameState& s, const GameObject& o) {
 
 void markSector(GameState& s, int32_t px, int32_t py, int32_t owner) {
     int32_t& cell = s.sectorOwner[sectorIndexOf(px)][sectorIndexOf(py)];
-    if (cell == 0) cell = owner;
-    else if (cell != owner) cell = 9;
+    // A free cell takes the owner, another owner's makes it contested (9);
+    // chosen without a branch, as the cells fill in no order.
+    const int32_t c = cell;
+    cell = (c == 0) | (c == owner) ? owner : 9;
 }
 
 void keepOrders(GameState& s, GameObject& o) {
     // 2. A guard flies at its own top speed.
-    if (o.guarding) o.speedLimit = o.maxSpeed;
+    // (This and the flags below are selected rather than branched on: the
+    // records alternate between them in no order.)
+    o.speedLimit = o.guarding ? o.maxSpeed : o.speedLimit;
     // 3, 4. A lost target ends the attack and the standing order's target.
     if (o.target != 0 && !isLiving(refObject(s, o.target))) {
         o.target = 0;
@@ -53,7 +57,8 @@ void clampPosition(GameState& s, GameObject& o) {
 
 void standingOrder(GameState& s, GameObject& o) {
     // 7. The group move is over at the order point.
-    if (o.thrusting == 0 && o.destX == o.orderX && o.destY == o.orderY) o.speedLimit = o.maxSpeed;
+    const bool arrived = (o.thrusting == 0) & (o.destX == o.orderX) & (o.destY == o.orderY);
+    o.speedLimit = arrived ? o.maxSpeed : o.speedLimit;
     // 8. The player's idle warships take up their standing order again.
     if (o.owner == PlayerClan && o.target == 0 && o.guarding == 0 && o.kind != kind::Planet &&
         o.kind != kind::Rhydon) {
@@ -90,9 +95,10 @@ void UpkeepPass(GameState& s) {
         markSector(s, o.x + 200, o.y + 200, o.owner);
         // 11. Surprise boxes.
         pickUpBox(s, i);
-        // 12. Order timer.
-        if (o.orderTimer > 0) o.orderTimer -= 1;
-        if (o.thrusting == 0 && o.orderTimer < 40) o.orderTimer = 0;
+        // 12. Order timer: one less, and none left for an idle ship under 40.
+        int32_t timer = o.orderTimer;
+        timer -= static_cast<int32_t>(timer > 0);
+        o.orderTimer = (o.thrusting == 0) & (timer < 40) ? 0 : timer;
         // 13. The computer clans' target choice.
         if (o.owner != PlayerClan) computerTargetChoice(s, i);
         // 14, 15. Damage and destruction; the attacker is forgotten.

@@ -22,12 +22,20 @@ void explore(GameState& s, const GameObject& o) {
     }
 }
 
-void markSector(GameState& s, int32_t px, int32_t py, int32_t owner) {
-    int32_t& cell = s.sectorOwner[sectorIndexOf(px)][sectorIndexOf(py)];
-    // A free cell takes the owner, another owner's makes it contested (9);
-    // chosen without a branch, as the cells fill in no order.
-    const int32_t c = cell;
-    cell = (c == 0) | (c == owner) ? owner : 9;
+// Sector marking at the four corners 200 units out: a free cell takes the
+// owner, another owner's becomes contested (9). Marking a cell again for the
+// same owner leaves it as it is, so the four cells are read first and written
+// after: corners mostly share a cell, and no mark then waits for the store of
+// the one before.
+void markSectors(GameState& s, const GameObject& o) {
+    const int x0 = sectorIndexOf(o.x - 200), x1 = sectorIndexOf(o.x + 200);
+    const int y0 = sectorIndexOf(o.y - 200), y1 = sectorIndexOf(o.y + 200);
+    int32_t* const cells[4] = {&s.sectorOwner[x0][y0], &s.sectorOwner[x1][y0], &s.sectorOwner[x0][y1],
+                               &s.sectorOwner[x1][y1]};
+    const int32_t owner = o.owner;
+    int32_t was[4];
+    for (int k = 0; k < 4; ++k) was[k] = *cells[k];
+    for (int k = 0; k < 4; ++k) *cells[k] = (was[k] == 0) | (was[k] == owner) ? owner : 9;
 }
 
 void keepOrders(GameState& s, GameObject& o) {
@@ -89,10 +97,7 @@ void UpkeepPass(GameState& s) {
         clampPosition(s, o);
         standingOrder(s, o);
         // 10. Sector marking at the four corners 200 units out.
-        markSector(s, o.x - 200, o.y - 200, o.owner);
-        markSector(s, o.x + 200, o.y - 200, o.owner);
-        markSector(s, o.x - 200, o.y + 200, o.owner);
-        markSector(s, o.x + 200, o.y + 200, o.owner);
+        markSectors(s, o);
         // 11. Surprise boxes.
         pickUpBox(s, i);
         // 12. Order timer: one less, and none left for an idle ship under 40.

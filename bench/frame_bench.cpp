@@ -3,8 +3,9 @@
 //
 // "passes" runs what the tick runs for the rules (sector grids, upkeep, planet,
 // cruiser and review passes, caps, fuel charge), including the sprites those
-// passes draw into the back buffer; it leaves out the clear, the starfield,
-// the box sprites, the fog, the HUD and the copy of the frame. "tick" is
+// passes draw into the back buffer, recorded and drawn over the cores as the
+// tick draws them; it leaves out the clear, the starfield, the box sprites,
+// the fog, the HUD and the copy of the frame. "tick" is
 // tmrMainTimer; "tick+frame" adds the copy into the window's picture.
 #include <benchmark/benchmark.h>
 
@@ -42,6 +43,7 @@ void runPasses(GameState& s) {
         s.boxSectors[sectorOf(b.x + 200)][sectorOf(b.y + 200)] = 1;
     }
     if (s.highestObject > HighestObjectCap) s.highestObject = HighestObjectCap;
+    if (useDeferredWorldDrawing) s.backBuffer.beginDeferred(s.worldDrawing);
     UpkeepPass(s);
     s.attackerRecord.fill(0);
     for (int c = 1; c <= 8; ++c) s.clanPlanets[c] = 0;
@@ -57,6 +59,7 @@ void runPasses(GameState& s) {
         ReviewPass(s);
     }
     applyClanCaps(s);
+    if (s.backBuffer.deferred()) s.backBuffer.endDeferred();
     chargeFlightFuel(s);
 }
 

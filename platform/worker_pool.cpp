@@ -83,20 +83,27 @@ WorkerPool::~WorkerPool() {
     for (std::thread& t : threads_) t.join();
 }
 
-void WorkerPool::takeParts(uint64_t job) {
+bool WorkerPool::takePart(uint64_t job) {
     uint64_t t = ticket_.load(std::memory_order_acquire);
     for (;;) {
-        if (ticketJob(t) != ticketJob(job) || ticketNext(t) >= ticketParts(t)) return;
-        if (!ticket_.compare_exchange_weak(t, t + 1, std::memory_order_acq_rel, std::memory_order_acquire)) continue;
-        entry_(context_, ticketNext(t));
-        const int finished = done_.fetch_add(1, std::memory_order_acq_rel) + 1;
-        if (finished == ticketParts(t)) {
-            { std::lock_guard<std::mutex> lock(sleep_); }  // a caller about to sleep sees the count first
-            jobDone_.notify_one();
-        }
-        t = ticket_.load(std::memory_order_acquire);
+        if (ticketJob(t) != ticketJob(job) || ticketNext(t) >= ticketParts(t)) return false;
+        if (ticket_.compare_exchange_weak(t, t + 1, std::memory_order_acq_rel, std::memory_order_acquire)) break;
+    }
+    entry_(context_, ticketNext(t));
+    const int finished = done_.fetch_add(1, std::memory_order_acq_rel) + 1;
+    if (finished == ticketParts(t)) {
+        { std::lock_guard<std::mutex> lock(sleep_); }  // a caller about to sleep sees the count first
+        jobDone_.notify_one();
+    }
+    return true;
+}
+
+void WorkerPool::takeParts(uint64_t job) {
+    while (takePart(job)) {
     }
 }
+
+bool WorkerPool::helpPosted() { return posted_ && takePart(postedTicket_); }
 
 uint64_t WorkerPool::start(int parts, Entry entry, void* context) {
     entry_ = entry;

@@ -46,6 +46,16 @@ public:
     // A posted job has parts not yet done.
     bool postedBusy() const { return posted_ && done_.load(std::memory_order_acquire) != postedParts_; }
     void finishPosted();
+    // Does one part of the posted job if one is still unclaimed (parts are
+    // claimed in ascending order); false if none was left.
+    bool helpPosted();
+
+    // A pause for a thread that spins on a flag another thread sets.
+    static void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
 
 private:
     using Entry = void (*)(void*, int);
@@ -58,6 +68,8 @@ private:
     void workerLoop();
     // Claims and does parts of job `job` while any are left.
     void takeParts(uint64_t job);
+    // Claims and does one part of job `job`; false if none was left.
+    bool takePart(uint64_t job);
 
     std::vector<std::thread> threads_;
     // The job in hand. A part is claimed by advancing the ticket, which holds

@@ -70,10 +70,12 @@ void prefetchAhead(const GameState& s, int i) {
 }  // namespace
 
 void ReviewPass(GameState& s) {
-    // Nothing moves in this pass: the engagement searches are done ahead, in parallel.
+    // Nothing moves in this pass: the engagement searches are done ahead, in
+    // parallel, while the pass walks the objects whose searches are done.
     prepareEngagementSearches(s);
     s.selectedCount = 0;
     for (int i = 1; i <= s.highestObject; ++i) {
+        awaitEngagementSearches(i);
         prefetchAhead(s, i);
         GameObject& o = s.obj(i);
         if (o.alive != 1) continue;

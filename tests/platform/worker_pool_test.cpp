@@ -59,6 +59,30 @@ TEST(WorkerPool, PostedJobsFinishBeforeTheNext) {
     }
 }
 
+// The caller of a posted job can wait for one part by doing parts itself:
+// each part still runs once, and helping ends when none is left unclaimed.
+TEST(WorkerPool, CallerHelpsWithThePostedJobPartByPart) {
+    struct Mark {
+        std::vector<std::atomic<int>>* hits;
+        void operator()(int k) const { (*hits)[static_cast<size_t>(k)].fetch_add(1, std::memory_order_release); }
+    };
+    for (int round = 0; round < 40; ++round) {
+        const int parts = 1 + (round * 13) % 64;
+        std::vector<std::atomic<int>> hits(64);
+        Mark mark{&hits};
+        platform::WorkerPool pool(round % 4);
+        pool.post(parts, mark);
+        // Wait for the parts in order, helping while any is unclaimed.
+        for (int k = 0; k < parts; ++k)
+            while (hits[static_cast<size_t>(k)].load(std::memory_order_acquire) == 0)
+                if (!pool.helpPosted()) platform::WorkerPool::pause();
+        EXPECT_FALSE(pool.helpPosted());
+        pool.finishPosted();
+        EXPECT_FALSE(pool.helpPosted());  // nothing posted
+        for (int k = 0; k < 64; ++k) ASSERT_EQ(hits[static_cast<size_t>(k)].load(), k < parts ? 1 : 0) << round;
+    }
+}
+
 TEST(WorkerPool, PartsRunOnSeveralThreads) {
     platform::WorkerPool pool(3);
     std::atomic<int> concurrent{0}, most{0};

@@ -9,6 +9,7 @@
 #include "sim/combat.h"
 #include "sim/computer.h"
 #include "sim/passes.h"
+#include "sim/review_ahead.h"
 #include "sim/sector_index.h"
 #include "state/helpers.h"
 
@@ -18,8 +19,8 @@ int64_t distance(int32_t a, int32_t b) { return std::llabs(static_cast<int64_t>(
 
 void guardPatrol(GameState& s, int i) {
     GameObject& o = s.obj(i);
-    // 1.1. The computer clans post their warships anew every tick.
-    if (o.owner != PlayerClan) computerGuardPosting(s, i);
+    // 1.1. The computer clans post their warships anew every tick: done
+    // ahead (sim/review_ahead).
     // 1.2. A guard patrols random points within 400 units of its planet.
     const bool guard = (o.owner != PlayerClan && o.guardPlanet != -1) || (o.owner == PlayerClan && o.guarding == 1);
     if (!guard) {
@@ -70,12 +71,13 @@ void prefetchAhead(const GameState& s, int i) {
 }  // namespace
 
 void ReviewPass(GameState& s) {
-    // Nothing moves in this pass: the engagement searches are done ahead, in
-    // parallel, while the pass walks the objects whose searches are done.
-    prepareEngagementSearches(s);
+    // Nothing moves in this pass: the guard posting and the engagement
+    // searches are done ahead, in parallel, while the pass walks the objects
+    // whose part is done.
+    startReviewAhead(s);
     s.selectedCount = 0;
     for (int i = 1; i <= s.highestObject; ++i) {
-        awaitEngagementSearches(i);
+        awaitReviewAhead(i);
         prefetchAhead(s, i);
         GameObject& o = s.obj(i);
         if (o.alive != 1) continue;
@@ -96,4 +98,5 @@ void ReviewPass(GameState& s) {
         gatherSelection(s, i);
         drawObject(s, i);
     }
+    awaitReviewAhead(MaxObjects - 1);
 }

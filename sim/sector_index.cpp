@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdlib>
 
 #include "platform/worker_pool.h"
@@ -33,19 +32,7 @@ struct Entry {
 constexpr uint8_t AliveOne = 1;  // alive == 1 (a searchable object is alive; the files hold only 0 and 1)
 constexpr uint8_t IsPlanet = 2;
 
-// The engagement searches done ahead go in parts of this many objects.
-constexpr int32_t PerPart = 256;
-constexpr int SearchParts = MaxObjects / PerPart + 1;
-
 int32_t searchEngagementEnemy(const GameState& s, int i);
-
-// One part of the searches done ahead: the warships of objects
-// [part * PerPart, (part + 1) * PerPart) that the review pass will search for.
-struct SearchJob {
-    const GameState* s = nullptr;
-    int32_t last = 0;
-    void operator()(int part) const;
-};
 
 struct SectorIndex {
     const GameState* armedFor = nullptr;                 // the state the index describes, or none
@@ -56,17 +43,9 @@ struct SectorIndex {
     std::array<int32_t, CellCount + 1> cursor{};         // scratch of the sort: next free entry per cell
     std::array<int16_t, MaxObjects> placed{};            // objects that came alive after the sort
     int32_t placedCount = 0;
-    // Engagement searches done ahead, in parallel (prepareEngagementSearches).
+    // Engagement searches done ahead (searchEngagementsAhead).
     std::array<int32_t, MaxObjects> engagementAnswer{};
     std::array<uint8_t, MaxObjects> answered{};
-    // While they run beside the review pass: the job, its parts' done flags
-    // (set by whoever did the part, after its answers), and the first object
-    // whose part the pass has not yet seen done.
-    SearchJob searchJob;
-    std::array<std::atomic<uint8_t>, SearchParts> partDone{};
-    int searchParts = 0;
-    bool searchesPosted = false;
-    int32_t searchedTo = 0;
 };
 
 // Scratch that lives for the program: one pass at a time uses it.
@@ -123,7 +102,6 @@ void visitCandidates(int32_t x, int32_t y, int32_t reach, VisitFiled visitFiled,
 }  // namespace
 
 void rebuildSectorIndex(const GameState& s) {
-    awaitEngagementSearches(MaxObjects - 1);
     SectorIndex& ix = theIndex;
     const int32_t last = lastIndex(s);
     ix.cellStart.fill(0);
@@ -153,61 +131,26 @@ void rebuildSectorIndex(const GameState& s) {
     ix.armedFor = &s;
 }
 
-void releaseSectorIndex() {
-    awaitEngagementSearches(MaxObjects - 1);
-    theIndex.armedFor = nullptr;
-}
+void releaseSectorIndex() { theIndex.armedFor = nullptr; }
 
-namespace {
-
-void SearchJob::operator()(int part) const {
+void searchEngagementsAhead(const GameState& s, int32_t first, int32_t end) {
     SectorIndex& ix = theIndex;
-    const int32_t first = std::max<int32_t>(1, part * PerPart), end = std::min(last + 1, (part + 1) * PerPart);
+    if (!indexUsable(s)) return;
+    first = std::max<int32_t>(first, 1);
+    end = std::min(end, lastIndex(s) + 1);
     for (int32_t i = first; i < end; ++i) {
-        const GameObject& o = s->obj(i);
+        const GameObject& o = s.obj(i);
         if (o.alive != 1 || o.kind == kind::Wreck || o.kind == kind::Planet || o.kind == kind::Rhydon) continue;
         if (o.lastAttacker != 0 || o.orderTimer >= 5) continue;
-        if (s->sectorOwner[sectorIndexOf(o.x)][sectorIndexOf(o.y)] != 9) continue;
-        ix.engagementAnswer[i] = searchEngagementEnemy(*s, i);
+        if (s.sectorOwner[sectorIndexOf(o.x)][sectorIndexOf(o.y)] != 9) continue;
+        ix.engagementAnswer[i] = searchEngagementEnemy(s, i);
         ix.answered[i] = 1;
     }
-    ix.partDone[static_cast<size_t>(part)].store(1, std::memory_order_release);
-}
-
-}  // namespace
-
-void prepareEngagementSearches(const GameState& s) {
-    SectorIndex& ix = theIndex;
-    awaitEngagementSearches(MaxObjects - 1);
-    if (!indexUsable(s)) return;
-    const int32_t last = lastIndex(s);
-    ix.searchParts = static_cast<int>((last + PerPart) / PerPart);
-    if (ix.searchParts <= 0) return;
-    for (int p = 0; p < ix.searchParts; ++p) ix.partDone[static_cast<size_t>(p)].store(0, std::memory_order_relaxed);
-    ix.searchJob = SearchJob{&s, last};
-    ix.searchedTo = 0;
-    ix.searchesPosted = true;
-    platform::WorkerPool::shared().post(ix.searchParts, ix.searchJob);
-}
-
-void awaitEngagementSearches(int32_t i) {
-    SectorIndex& ix = theIndex;
-    if (!ix.searchesPosted || i < ix.searchedTo) return;
-    platform::WorkerPool& pool = platform::WorkerPool::shared();
-    const int part = std::min(std::max(i, 0) / PerPart, ix.searchParts - 1);
-    // Parts are claimed in order: while this one is unclaimed the caller does
-    // the next unclaimed one (possibly this), else it waits for the worker.
-    while (ix.partDone[static_cast<size_t>(part)].load(std::memory_order_acquire) == 0) {
-        if (!pool.helpPosted()) platform::WorkerPool::pause();
-    }
-    ix.searchedTo = (part + 1) * PerPart;
-    if (part == ix.searchParts - 1) ix.searchesPosted = false;
 }
 
 void noteObjectPlaced(const GameState& s, int32_t j) {
     SectorIndex& ix = theIndex;
     if (ix.armedFor != &s || j <= 0 || j >= MaxObjects) return;
-    awaitEngagementSearches(MaxObjects - 1);
     if (ix.placedCount >= MaxObjects) {
         ix.armedFor = nullptr;  // cannot happen with one placement per slot; walk the table rather than miss one
         return;
@@ -241,7 +184,6 @@ int32_t scanGunTarget(const GameState& s, int i) {
 int32_t findEngagementEnemy(const GameState& s, int i) {
     if (!indexUsable(s)) return scanEngagementEnemy(s, i);
     // Answered ahead: nothing the answer depends on has changed since.
-    awaitEngagementSearches(i);
     if (i > 0 && i < MaxObjects && theIndex.answered[i] != 0) return theIndex.engagementAnswer[i];
     return searchEngagementEnemy(s, i);
 }

@@ -33,17 +33,12 @@ public:
 // armed index takes it in. Does nothing while no index is armed for s.
 void noteObjectPlaced(const GameState& s, int32_t j);
 
-// Starts the engagement search of every warship that the review pass will
-// search for (alive, in a contested sector, not hit, no fresh order) ahead,
-// on the worker pool, in parts of consecutive objects, while the pass goes
-// on; findEngagementEnemy then gives those answers. Valid while nothing
-// moves: call it at the start of the review pass.
-void prepareEngagementSearches(const GameState& s);
-
-// Returns when the searches ahead for the objects up to i are done (at once
-// if none run). The review pass calls it before it reads or changes object
-// i, so that no search reads a record while the pass writes it.
-void awaitEngagementSearches(int32_t i);
+// Does the engagement searches that the review pass will ask for among
+// objects [first, end) (alive warships in a contested sector, not hit, no
+// fresh order) now; findEngagementEnemy then gives those answers. Disjoint
+// ranges may be searched on several threads at once. Valid while nothing
+// moves: inside the review pass, while the index is armed for s.
+void searchEngagementsAhead(const GameState& s, int32_t first, int32_t end);
 
 // Engagement search of object i: the first j = 1..highestObject with
 // |x - xj| < 400, |y - yj| < 400, another owner, alive, j != i, not a wreck

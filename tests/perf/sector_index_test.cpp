@@ -114,7 +114,7 @@ TEST(SectorIndex, ObjectPlacedAfterTheSearchesDoneAheadIsFound) {
     s.sectorOwner[sectorIndexOf(w.x)][sectorIndexOf(w.y)] = 9;
     s.highestObject = 81;
     SectorIndexScope index(s);
-    prepareEngagementSearches(s);
+    searchEngagementsAhead(s, 1, s.highestObject + 1);
     EXPECT_EQ(findEngagementEnemy(s, 81), 0);
     GameObject& c = s.obj(82);
     c.alive = 1, c.kind = kind::Moltres, c.owner = 6, c.x = 20100, c.y = 19900;

@@ -26,6 +26,26 @@ std::string programFolder() {
     return folder;
 }
 
+bool drawsNowhere() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+// An X display that is named but did not answer (a server still starting, a
+// busy one) gets a few more tries before the game gives up on it.
+bool retryX11() {
+    if (SDL_getenv("DISPLAY") == nullptr) return false;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Delay(200);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        const bool up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+        if (up && !drawsNowhere()) return true;
+    }
+    return false;
+}
+
 uint64_t clockSeed() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -40,11 +60,11 @@ int main(int, char**) {
     }
     // Without a window system SDL falls back to drawing nowhere; the game would
     // then run unseen until killed. Only when asked for by name is that wanted.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && driver != nullptr &&
-        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
-        showErrorBox(nullptr, "Cannot start the display: no window system is available.");
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && drawsNowhere() && !retryX11()) {
+        // The box is shown with SDL shut down: its X11 box does not work
+        // beside the driver that draws nowhere.
         SDL_Quit();
+        showErrorBox(nullptr, "Cannot start the display: no window system is available.");
         return 1;
     }
     SDL_Rect bounds{0, 0, 1024, 768};

@@ -41,10 +41,10 @@ start_x() {
     : >"$TMP/xvfb.display"
     Xvfb -displayfd 3 -screen 0 "${W}x${H}x24" -nolisten tcp 3>"$TMP/xvfb.display" >"$TMP/xvfb.log" 2>&1 &
     XPID=$!
-    for _ in $(seq 100); do [ -s "$TMP/xvfb.display" ] && break; sleep 0.1; done
+    for _ in $(seq 300); do [ -s "$TMP/xvfb.display" ] && break; sleep 0.1; done
     [ -s "$TMP/xvfb.display" ] || fail "Xvfb did not start: $(tail -n 3 "$TMP/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$TMP/xvfb.display")"
-    for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+    for _ in $(seq 300); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
     xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start: $(tail -n 3 "$TMP/xvfb.log")"
 }
 

@@ -35,11 +35,11 @@ done
 : >"$TMP/xvfb.display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$TMP/xvfb.display" >"$TMP/xvfb.log" 2>&1 &
 XPID=$!
-for _ in $(seq 100); do [ -s "$TMP/xvfb.display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$TMP/xvfb.display" ] && break; sleep 0.1; done
 [ -s "$TMP/xvfb.display" ] || fail "Xvfb did not start: $(tail -n 3 "$TMP/xvfb.log")"
 DISP=$(head -n 1 "$TMP/xvfb.display")
 export DISPLAY=":$DISP"
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 300); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start: $(tail -n 3 "$TMP/xvfb.log")"
 
 # Top-level windows named VEKorath, one "id WxH+X+Y" a line.
@@ -113,7 +113,9 @@ sleep 0.3
 xdotool key alt+F4
 wait_exit "$GAME" 15
 [ "$status" = 0 ] || { cat "$TMP/err1"; fail "after Alt+F4 the status is $status"; }
-if grep -qi error "$TMP/err1"; then cat "$TMP/err1"; fail "errors on stderr"; fi
+# (The Wayland client library's complaint about XDG_RUNTIME_DIR is SDL
+# looking for another window system when X did not answer at once.)
+if grep -v XDG_RUNTIME_DIR "$TMP/err1" | grep -qi error; then cat "$TMP/err1"; fail "errors on stderr"; fi
 [ -z "$(windows)" ] || fail "a window is left: $(windows)"
 
 # ---- 2. No callsign words: the error box, no game, status not 0 -------------------

@@ -3,6 +3,7 @@
 # windows, screenshots, input and process figures.
 # The sourcing script sets BUILD (the build dir) before sourcing.
 
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 TMP=$(mktemp -d)
 PIDS=()
 XPID=
@@ -37,28 +38,7 @@ need_tools() {
 
 # A W x H screen on a display that the server picks itself (free of races
 # with other tests starting theirs), DISPLAY set.
-start_x() {
-    # Two servers started at once may pick the same display, and one of them
-    # then gives up ("server already running"): start again a moment later.
-    for _ in 1 2 3 4 5; do
-        : >"$TMP/xvfb.display"
-        Xvfb -displayfd 3 -screen 0 "${W}x${H}x24" -nolisten tcp 3>"$TMP/xvfb.display" >"$TMP/xvfb.log" 2>&1 &
-        XPID=$!
-        for _ in $(seq 300); do
-            [ -s "$TMP/xvfb.display" ] && break
-            kill -0 "$XPID" 2>/dev/null || break
-            sleep 0.1
-        done
-        [ -s "$TMP/xvfb.display" ] && break
-        kill "$XPID" 2>/dev/null
-        wait "$XPID" 2>/dev/null
-        sleep "0.$(( RANDOM % 9 + 1 ))"
-    done
-    [ -s "$TMP/xvfb.display" ] || fail "Xvfb did not start: $(tail -n 3 "$TMP/xvfb.log")"
-    export DISPLAY=":$(head -n 1 "$TMP/xvfb.display")"
-    for _ in $(seq 300); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-    xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start: $(tail -n 3 "$TMP/xvfb.log")"
-}
+start_x() { start_xvfb "${W}x${H}"; }
 
 # The program folder as the game expects it (the program with its callsign
 # words, sounds, music and help beside it), copied to $TMP/game so that the

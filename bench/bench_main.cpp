@@ -19,6 +19,7 @@
 #include "platform/draw_list.h"
 #include "sim/boxes.h"
 #include "sim/sector_index.h"
+#include "render/fog.h"
 #include "sim/tick.h"
 
 namespace {
@@ -78,6 +79,7 @@ const Switch Switches[] = {
     {"boxes", [](bool fast) { useLiteralBoxWalk = !fast; }},
     {"stream", [](bool fast) { platform::streamDrawing = fast; }},
     {"deferred", [](bool fast) { useDeferredWorldDrawing = fast; }},
+    {"cover", [](bool fast) { coverFogAhead = fast; }},
 };
 
 double median(std::vector<double>& v) {
@@ -88,7 +90,7 @@ double median(std::vector<double>& v) {
 
 // --profile=NAME[,TICKS[,SWITCH]]: runs TICKS ticks with the frame of one
 // situation and nothing else, so a profiler sees only the tick (the art is
-// built before). With a SWITCH (index, boxes, stream, deferred) it is turned
+// built before). With a SWITCH (index, boxes, stream, deferred, cover) it is turned
 // off and on every 25 ticks, balanced against the reload of the situation
 // every 100 ticks, and both medians are printed: the machine's drift then
 // weighs on both alike.
@@ -108,7 +110,7 @@ int profileSituation(const char* arg) {
     for (const Switch& candidate : Switches)
         if (switchName == candidate.name) sw = &candidate;
     if (!switchName.empty() && sw == nullptr) {
-        std::fprintf(stderr, "no switch named %s (index, boxes, stream, deferred)\n", switchName.c_str());
+        std::fprintf(stderr, "no switch named %s (index, boxes, stream, deferred, cover)\n", switchName.c_str());
         return 1;
     }
     for (const Situation& sit : situations()) {

@@ -101,7 +101,15 @@ void Bitmap::endDeferred() {
 }
 
 void Bitmap::flushDeferred() const {
-    if (list_ == nullptr || list_->empty()) return;
+    if (list_ == nullptr) return;
+    drainDeferred();
+    // Whatever reads or draws the pixels now is not recorded: covered rows
+    // take it, and the calls after it, until the promised fill.
+    list_->uncover();
+}
+
+void Bitmap::drainDeferred() const {
+    if (list_->empty()) return;
     // Drawing happens on the pixels; the list is detached meanwhile so that
     // what it draws does not record again.
     DrawList* list = list_;
@@ -112,7 +120,7 @@ void Bitmap::flushDeferred() const {
 
 void Bitmap::record(const DrawCommand& c) {
     if (c.top >= c.bottom) return;  // nothing on any row
-    if (list_->full()) flushDeferred();
+    if (list_->full()) drainDeferred();  // only room is made: the covers stay
     list_->add(c);
     list_->stream(*this);
 }
@@ -130,7 +138,8 @@ void Bitmap::replay(const DrawCommand& c, int top, int bottom) {
     bottom = std::min(bottom, c.bottom);
     if (top >= bottom) return;
     switch (c.op) {
-    case DrawCommand::Op::Fill: fillRows(c.x1, c.y1, c.x2, c.y2, c.colour, top, bottom); break;
+    case DrawCommand::Op::Fill:
+    case DrawCommand::Op::Cover: fillRows(c.x1, c.y1, c.x2, c.y2, c.colour, top, bottom); break;
     case DrawCommand::Op::Copy:
         copyRows(c.x1, c.y1, *static_cast<const Bitmap*>(c.source), c.sx, c.sy, c.x2, c.y2, c.mode, top, bottom);
         break;
@@ -169,6 +178,24 @@ void Bitmap::setPixel(int x, int y, Colour c) {
 
 // ---- fills -------------------------------------------------------------------
 
+namespace {
+
+// A fill or a cover of (x1, y1)-(x2, y2), already inside the bitmap.
+DrawCommand fillCommand(DrawCommand::Op op, int x1, int y1, int x2, int y2, Colour c) {
+    DrawCommand k;
+    k.op = op;
+    k.x1 = x1;
+    k.y1 = y1;
+    k.x2 = x2;
+    k.y2 = y2;
+    k.colour = c;
+    k.top = y1;
+    k.bottom = y2;
+    return k;
+}
+
+}  // namespace
+
 void Bitmap::fillRect(int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -178,19 +205,18 @@ void Bitmap::fillRect(int x1, int y1, int x2, int y2) {
     y2 = std::min(y2, h_);
     if (x1 >= x2 || y1 >= y2) return;
     if (list_ != nullptr) {
-        DrawCommand k;
-        k.op = DrawCommand::Op::Fill;
-        k.x1 = x1;
-        k.y1 = y1;
-        k.x2 = x2;
-        k.y2 = y2;
-        k.colour = brushColour;
-        k.top = y1;
-        k.bottom = y2;
-        record(k);
+        record(fillCommand(DrawCommand::Op::Fill, x1, y1, x2, y2, brushColour));
         return;
     }
     fillRows(x1, y1, x2, y2, brushColour, 0, h_);
+}
+
+void Bitmap::coverRows(int y1, int y2, Colour c) {
+    if (list_ == nullptr) return;
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, h_);
+    if (y1 >= y2 || w_ <= 0) return;
+    record(fillCommand(DrawCommand::Op::Cover, 0, y1, w_, y2, c));
 }
 
 // (x1, y1)-(x2, y2) already inside the bitmap.

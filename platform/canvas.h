@@ -129,11 +129,21 @@ public:
     // Records a drawing of another module (its rows [c.top, c.bottom), which
     // must not read other rows). Only while deferred.
     void recordCustom(const DrawCommand& c);
+    // A promise: rows [y1, y2) end this deferred drawing filled from edge to
+    // edge with colour c, by a fill recorded later, and nothing reads them
+    // before. They are filled now, and the calls recorded after this one are
+    // not drawn on them, as nothing of theirs would show, until anything
+    // draws the list to read or draw the pixels at once. Does nothing when
+    // not deferred (the fill draws them). Covering rows again promises the
+    // new colour instead.
+    void coverRows(int y1, int y2, Colour c);
 
 private:
     friend class DrawList;
     void takeSettings(const Bitmap& o);
     void record(const DrawCommand& c);
+    // The recorded calls drawn, the covers kept: room for more.
+    void drainDeferred() const;
     // One recorded call, drawn on rows [top, bottom) only.
     void replay(const DrawCommand& c, int top, int bottom);
     void fillRows(int x1, int y1, int x2, int y2, Colour c, int top, int bottom);

@@ -1,9 +1,12 @@
 // DrawList::execute: the recorded calls drawn band by band on the worker pool.
 // Rows that a later fill covers from edge to edge (the clear, the fog over
 // unexplored space) start at that fill: what came before cannot show there.
+// Rows covered ahead (a fill promised for the end, drawn at once) take no
+// later call at all.
 #include "platform/draw_list.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/worker_pool.h"
 
@@ -17,6 +20,14 @@ namespace {
 constexpr int64_t SharedPixels = 200000;
 
 int bandsOf(int h) { return std::max(1, (h + DrawList::BandRows - 1) / DrawList::BandRows); }
+
+static_assert(DrawList::BandRows <= 64, "a band's covered rows are the bits of one word");
+
+// Bits [a, e) of a word.
+uint64_t rowBits(int a, int e) {
+    const uint64_t upTo = e >= 64 ? ~uint64_t{0} : (uint64_t{1} << e) - 1;
+    return upTo & ~((uint64_t{1} << a) - 1);
+}
 
 }  // namespace
 
@@ -32,7 +43,35 @@ DrawList& DrawList::operator=(const DrawList& other) {
     streamTarget_ = nullptr;
     streamedTo_ = 0;
     std::fill(drawnTo_, drawnTo_ + MaxBands, 0);
+    uncover();
     return *this;
+}
+
+void DrawList::uncover() { std::fill(covered_, covered_ + MaxBands, uint64_t{0}); }
+
+void DrawList::replayOpen(Bitmap& dst, const DrawCommand& c, int b, int top, int bottom) {
+    top = std::max(top, c.top);
+    bottom = std::min(bottom, c.bottom);
+    if (top >= bottom) return;
+    if (b >= MaxBands) {
+        dst.replay(c, top, bottom);  // no room to keep covers: everything is drawn, the promised fill included
+        return;
+    }
+    const int bandTop = b * BandRows;
+    const uint64_t rows = rowBits(top - bandTop, bottom - bandTop);
+    // A cover is drawn on covered rows too: it is their end, as promised now.
+    uint64_t open = c.op == DrawCommand::Op::Cover ? rows : rows & ~covered_[b];
+    if (open == rows) {
+        dst.replay(c, top, bottom);
+    } else {
+        while (open != 0) {
+            const int a = std::countr_zero(open);
+            const int e = a + std::countr_one(open >> a);
+            dst.replay(c, bandTop + a, bandTop + e);
+            open &= ~rowBits(a, e);
+        }
+    }
+    if (c.op == DrawCommand::Op::Cover) covered_[b] |= rows;
 }
 
 void DrawList::CatchUp::operator()(int b) const {
@@ -41,7 +80,7 @@ void DrawList::CatchUp::operator()(int b) const {
     for (int k = from; k < to; ++k) {
         const DrawCommand& c = calls[k];
         if (c.bottom <= top || c.top >= bottom) continue;
-        dst->replay(c, top, bottom);
+        list->replayOpen(*dst, c, b, top, bottom);
     }
     from = to;
 }
@@ -86,7 +125,7 @@ void DrawList::execute(Bitmap& dst) {
         std::fill(coveredFrom, coveredFrom + (bottom - top), drawn);
         for (int k = drawn; k < n; ++k) {
             const DrawCommand& c = commands_[static_cast<size_t>(k)];
-            if (c.op != DrawCommand::Op::Fill || c.x1 != 0 || c.x2 != w) continue;
+            if ((c.op != DrawCommand::Op::Fill && c.op != DrawCommand::Op::Cover) || c.x1 != 0 || c.x2 != w) continue;
             const int ya = std::max(top, c.y1), yb = std::min(bottom, c.y2);
             for (int y = ya; y < yb; ++y) coveredFrom[y - top] = k;
         }
@@ -98,7 +137,7 @@ void DrawList::execute(Bitmap& dst) {
             for (int k = first; k < n; ++k) {
                 const DrawCommand& c = commands_[static_cast<size_t>(k)];
                 if (c.bottom <= ra || c.top >= rb) continue;
-                dst.replay(c, ra, rb);
+                replayOpen(dst, c, b, ra, rb);
             }
             ra = rb;
         }

@@ -13,14 +13,16 @@
 namespace platform {
 
 struct DrawCommand {
-    enum class Op : uint8_t { Fill, Copy, Line, Ellipse, Pixel, Custom };
+    // Cover: a fill of rows [y1, y2) from edge to edge, after which no later
+    // call is drawn on those rows (Bitmap::coverRows).
+    enum class Op : uint8_t { Fill, Copy, Line, Ellipse, Pixel, Custom, Cover };
     // A drawing of another module (a sprite): draws rows [top, bottom) only.
     using Custom = void (*)(Bitmap& dst, int top, int bottom, const DrawCommand& c);
 
     Op op = Op::Fill;
     CopyMode mode = CopyMode::Copy;  // copy: the copy mode
     bool fill = false, outline = false;  // ellipse: brush and pen in use
-    // Fill and ellipse: the box (x2, y2 excluded); line: from (x1, y1) to
+    // Fill, ellipse and cover: the box (x2, y2 excluded); line: from (x1, y1) to
     // (x2, y2); copy: destination (x1, y1), size x2 x y2; pixel and custom:
     // the position.
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -56,8 +58,11 @@ public:
         if (streamDrawing && static_cast<int>(commands_.size()) - streamedTo_ >= StreamBatch) streamOn(dst);
     }
     // Draws every recorded call on dst, in bands of rows spread over the
-    // worker pool, and empties the list. Allocates nothing.
+    // worker pool, and empties the list. Allocates nothing. Rows covered
+    // (Op::Cover) stay closed to the calls recorded after, until uncover.
     void execute(Bitmap& dst);
+    // Opens the covered rows again: the end of a deferred drawing.
+    void uncover();
 
 private:
     // The calls recorded up to `to` drawn on band b from where it stands.
@@ -69,6 +74,9 @@ private:
         void operator()(int b) const;
     };
     void streamOn(Bitmap& dst);
+    // Call c drawn on the rows [top, bottom) of band b that no earlier cover
+    // has closed; a cover then closes its rows.
+    void replayOpen(Bitmap& dst, const DrawCommand& c, int b, int top, int bottom);
 
     std::vector<DrawCommand> commands_;
     // Streaming: the bitmap drawn on, the calls handed out so far, and where
@@ -76,6 +84,9 @@ private:
     Bitmap* streamTarget_ = nullptr;
     int streamedTo_ = 0;
     int drawnTo_[MaxBands] = {};
+    // The covered rows of every band, bit r for row b * BandRows + r; only
+    // the part of band b touches covered_[b].
+    uint64_t covered_[MaxBands] = {};
     CatchUp catchUp_;
 };
 

@@ -189,6 +189,10 @@ void tmrMainTimer(GameState& s) {
         SectorIndexScope bySector(s);
         PlanetPass(s);
     }
+    // The fog's rows from edge to edge are known now (nothing explores or
+    // moves the camera from here to the fog): filled ahead, they take none
+    // of the drawing that follows.
+    coverFoggedRows(s);
     // 16. Counters recounted by the cruiser pass.
     for (int c = 1; c <= 8; ++c) {
         s.clanFuelReserve[c] = 0;

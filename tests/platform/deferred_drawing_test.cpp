@@ -42,8 +42,9 @@ struct Sheet {
     }
 };
 
-// One random call on b (the same sequence for the same seed).
-void randomCall(std::mt19937& rng, Bitmap& b, const Bitmap& other, const Sheet& sheet) {
+// One random call on b (the same sequence for the same seed); without reads,
+// nothing reads the picture or copies within it.
+void randomCall(std::mt19937& rng, Bitmap& b, const Bitmap& other, const Sheet& sheet, bool reads = true) {
     auto coord = [&](int size) { return static_cast<int>(rng() % (size + 400)) - 200; };
     auto colour = [&] { return static_cast<platform::Colour>(rng() & 0xFFFFFFu); };
     const int W = b.width(), H = b.height();
@@ -94,7 +95,9 @@ void randomCall(std::mt19937& rng, Bitmap& b, const Bitmap& other, const Sheet& 
     case 10:
         // Reads between the calls, and copies within the bitmap, see the
         // picture drawn so far.
-        if (rng() % 4 == 0) {
+        if (!reads) {
+            b.setPixel(coord(W), coord(H), colour());
+        } else if (rng() % 4 == 0) {
             b.copyMode = platform::CopyMode::Copy;
             b.copyRect(coord(W), coord(H), b, coord(W), coord(H), 120, 90);
         } else {
@@ -186,4 +189,81 @@ TEST(DeferredDrawing, PixelsCopiesAndTextSeeWhatWasRecorded) {
     b.textOut(300, 300, "");  // an empty text still fills nothing but draws the list
     EXPECT_EQ(b.pixels()[100 * 640 + 100], 0x00FF00u);
     b.endDeferred();
+}
+
+// Rows covered ahead with the colour of a later edge-to-edge fill: the calls
+// between are not drawn there, and the picture is that of drawing every call.
+TEST(DeferredDrawing, CoveredRowsEndAsThePromisedFill) {
+    const Sheet sheet;
+    Bitmap other(300, 200);
+    for (int y = 0; y < other.height(); ++y)
+        for (int x = 0; x < other.width(); ++x) other.setPixel(x, y, static_cast<platform::Colour>(x * 977 + y * 31));
+    // One odd size (a band cut by a cover), one list drained when full in between.
+    const int sizes[2][2] = {{1280, 720}, {613, 997}};
+    for (const auto& size : sizes) {
+        const int W = size[0], H = size[1];
+        Bitmap direct(W, H), deferred(W, H);
+        platform::DrawList list;
+        for (int round = 0; round < 20; ++round) {
+            std::mt19937 a(static_cast<uint32_t>(round)), b(static_cast<uint32_t>(round));
+            std::mt19937 pick(static_cast<uint32_t>(round) + 100);
+            deferred.beginDeferred(list);
+            for (int k = 0; k < 200; ++k) {
+                randomCall(a, direct, other, sheet, false);
+                randomCall(b, deferred, other, sheet, false);
+            }
+            // Covers as the fog makes them: runs of 64 rows, the first and
+            // last cut by the edges, some of them twice.
+            struct Run { int y1, y2; platform::Colour c; };
+            Run runs[4];
+            const int offset = static_cast<int>(pick() % 64);
+            for (Run& r : runs) {
+                r.y1 = static_cast<int>(pick() % static_cast<uint32_t>(H / 64 + 1)) * 64 - offset;
+                r.y2 = r.y1 + 64;
+                r.c = static_cast<platform::Colour>(pick() & 0xFFFFFFu);
+            }
+            runs[3] = runs[2];  // the same rows covered again, with another colour
+            runs[3].c ^= 0x00FF00u;
+            for (const Run& r : runs) deferred.coverRows(r.y1, r.y2, r.c);
+            const int more = round % 2 == 0 ? 300 : platform::DrawList::Capacity + 50;
+            for (int k = 0; k < more; ++k) {
+                randomCall(a, direct, other, sheet, false);
+                randomCall(b, deferred, other, sheet, false);
+            }
+            // The promised fills, in the covers' order.
+            for (Bitmap* bm : {&direct, &deferred})
+                for (const Run& r : runs) {
+                    bm->brushColour = r.c;
+                    bm->fillRect(0, r.y1, W, r.y2);
+                }
+            deferred.endDeferred();
+            expectSamePixels(direct, deferred, round);
+            if (HasFatalFailure() || HasFailure()) return;
+        }
+    }
+}
+
+// A read between the cover and the fill draws the list: from there on the
+// covered rows take the drawing again, and the fill still ends them.
+TEST(DeferredDrawing, AReadEndsTheCoversWithTheSameEnd) {
+    Bitmap direct(800, 600), deferred(800, 600);
+    platform::DrawList list;
+    deferred.beginDeferred(list);
+    deferred.coverRows(100, 300, 0x191919);
+    for (Bitmap* b : {&direct, &deferred}) {
+        b->brushColour = 0xFF0000;
+        b->fillRect(0, 0, 800, 600);
+    }
+    EXPECT_EQ(deferred.pixel(5, 50), 0xFF0000u);  // an open row
+    for (Bitmap* b : {&direct, &deferred}) {
+        b->brushColour = 0x00FF00;
+        b->fillRect(10, 120, 400, 500);  // recorded after the read: drawn on the covered rows too
+    }
+    EXPECT_EQ(deferred.pixel(20, 150), 0x00FF00u);
+    for (Bitmap* b : {&direct, &deferred}) {
+        b->brushColour = 0x191919;
+        b->fillRect(0, 100, 800, 300);
+    }
+    deferred.endDeferred();
+    expectSamePixels(direct, deferred, 0);
 }

@@ -130,13 +130,6 @@ bool explored(const GameState& s, int32_t x, int32_t y) {
     return s.fog[cx][cy] == 0;
 }
 
-void minimapDot(GameState& s, const GameObject& o) {
-    if (!explored(s, o.x, o.y)) return;
-    const int mx = o.x / 512, my = o.y / 512;
-    const platform::Colour c = ownerColour(s, o.owner);
-    s.minimapBitmap.setPixels2x2(mx, my, c);
-}
-
 }  // namespace
 
 bool inDrawnArea(const GameState& s, int32_t x, int32_t y) {
@@ -160,29 +153,49 @@ void drawLaser(GameState& s, int i) {
     shiftedLine(b, sx, sy, tx, ty, 0, 0);
 }
 
-void gatherSelection(GameState& s, int i) {
-    const GameObject& o = s.obj(i);
+void gatherSelection(SelectionGather& g, const GameObject& o, int i) {
     if (o.selected != 1) return;
-    s.selectedCount += 1;
+    g.count += 1;
     const auto u = [](int32_t v) { return static_cast<uint32_t>(v); };
-    if (u(o.x) < u(s.selMinX)) s.selMinX = o.x;
-    if (u(o.x) > u(s.selMaxX)) s.selMaxX = o.x;
-    if (u(o.y) < u(s.selMinY)) s.selMinY = o.y;
-    if (u(o.y) > u(s.selMaxY)) s.selMaxY = o.y;
-    if (s.selectedCount == 1) s.focusObject = i;
+    if (u(o.x) < u(g.minX)) g.minX = o.x;
+    if (u(o.x) > u(g.maxX)) g.maxX = o.x;
+    if (u(o.y) < u(g.minY)) g.minY = o.y;
+    if (u(o.y) > u(g.maxY)) g.maxY = o.y;
+    if (g.count == 1) g.first = i;
+}
+
+void addSelection(GameState& s, const SelectionGather& g) {
+    if (g.count == 0) return;
+    const auto u = [](int32_t v) { return static_cast<uint32_t>(v); };
+    if (u(g.minX) < u(s.selMinX)) s.selMinX = g.minX;
+    if (u(g.maxX) > u(s.selMaxX)) s.selMaxX = g.maxX;
+    if (u(g.minY) < u(s.selMinY)) s.selMinY = g.minY;
+    if (u(g.maxY) > u(s.selMaxY)) s.selMaxY = g.maxY;
+    if (s.selectedCount == 0) s.focusObject = g.first;
+    s.selectedCount += g.count;
+}
+
+void drawObjectOnScreen(GameState& s, int i) {
+    const GameObject& o = s.obj(i);
+    const int sx = wrapSub(o.x, s.cameraX), sy = wrapSub(o.y, s.cameraY);
+    markColour(s, i, o);
+    if (o.selected == 1) selectionMark(s, o, sx, sy);
+    sprites(s, o, sx, sy + bobbing(s, i, o));
+    mouseFlags(s, o);
+    forceFieldBar(s, o, sx, sy);
+}
+
+bool hasMinimapDot(const GameState& s, const GameObject& o) { return explored(s, o.x, o.y); }
+
+void drawMinimapDot(GameState& s, const GameObject& o) {
+    const int mx = o.x / 512, my = o.y / 512;
+    s.minimapBitmap.setPixels2x2(mx, my, ownerColour(s, o.owner));
 }
 
 void drawObject(GameState& s, int i) {
     const GameObject& o = s.obj(i);
-    if (inDrawnArea(s, o.x, o.y)) {
-        const int sx = wrapSub(o.x, s.cameraX), sy = wrapSub(o.y, s.cameraY);
-        markColour(s, i, o);
-        if (o.selected == 1) selectionMark(s, o, sx, sy);
-        sprites(s, o, sx, sy + bobbing(s, i, o));
-        mouseFlags(s, o);
-        forceFieldBar(s, o, sx, sy);
-    }
-    minimapDot(s, o);
+    if (inDrawnArea(s, o.x, o.y)) drawObjectOnScreen(s, i);
+    if (hasMinimapDot(s, o)) drawMinimapDot(s, o);
 }
 
 void drawExplosion(GameState& s, int i) {

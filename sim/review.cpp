@@ -17,31 +17,33 @@ namespace {
 
 int64_t distance(int32_t a, int32_t b) { return std::llabs(static_cast<int64_t>(a) - b); }
 
-void guardPatrol(GameState& s, int i) {
-    GameObject& o = s.obj(i);
-    // 1.1. The computer clans post their warships anew every tick: done
-    // ahead (sim/review_ahead).
-    // 1.2. A guard patrols random points within 400 units of its planet.
+// 1.2. A guard patrols random points within 400 units of its planet. True
+// when it draws a new point (done in order, patrolPoint).
+bool guardPatrol(GameObject& o) {
     const bool guard = (o.owner != PlayerClan && o.guardPlanet != -1) || (o.owner == PlayerClan && o.guarding == 1);
     if (!guard) {
         o.guarding = 0;
-        return;
+        return false;
     }
+    bool draws = false;
     if (o.engaged == 0) {
-        if (o.thrusting == 0 || distance(o.x, o.destX) >= 400 || distance(o.y, o.destY) >= 400) {
-            const GameObject& p = refObject(s, o.guardPlanet);
-            o.destX = wrapSub(wrapAdd(p.x, random(s, 800)), 400);
-            o.destY = wrapSub(wrapAdd(p.y, random(s, 800)), 400);
-        }
+        draws = o.thrusting == 0 || distance(o.x, o.destX) >= 400 || distance(o.y, o.destY) >= 400;
         o.target = 0;
     }
     o.guarding = 1;
+    return draws;
+}
+
+void patrolPoint(GameState& s, int i) {
+    GameObject& o = s.obj(i);
+    const GameObject& p = refObject(s, o.guardPlanet);
+    o.destX = wrapSub(wrapAdd(p.x, random(s, 800)), 400);
+    o.destY = wrapSub(wrapAdd(p.y, random(s, 800)), 400);
 }
 
 // 2. In a contested sector a warship not hit this tick picks the first enemy
 // within 400 units by itself.
-void engagement(GameState& s, int i) {
-    GameObject& o = s.obj(i);
+void engagement(const GameState& s, int i, GameObject& o) {
     if (o.lastAttacker != 0 || o.orderTimer >= 5) return;
     if (s.sectorOwner[sectorIndexOf(o.x)][sectorIndexOf(o.y)] != 9) return;
     const int32_t j = findEngagementEnemy(s, i);
@@ -51,11 +53,10 @@ void engagement(GameState& s, int i) {
 
 // 3. Whoever hit the object this tick becomes its target, unless the order
 // is fresh or the attacker is a wreck, a colonizer or a planet.
-void retaliation(GameState& s, int i) {
-    GameObject& o = s.obj(i);
+void retaliation(const GameState& s, GameObject& o) {
     if (o.damageTaken <= 0 || o.kind == kind::Rhydon || o.orderTimer >= 5) return;
     const GameObject& a = refObject(s, o.lastAttacker);
-    if (a.kind == kind::Wreck || a.kind == kind::Rhydon || a.kind == kind::Planet) return;
+    if (a.kind == kind::Wreck || a.kind == kind::Planet || a.kind == kind::Rhydon) return;
     o.target = o.lastAttacker;
 }
 
@@ -68,35 +69,64 @@ void prefetchAhead(const GameState& s, int i) {
     if (o.lastAttacker != 0) prefetchObject(s, o.lastAttacker);
 }
 
+// The steps of object i that depend on the order of the objects.
+void reviewInOrder(GameState& s, int i, uint8_t task) {
+    if ((task & review_task::Wreck) != 0) {
+        // 7. Wreck: its explosion frame, then the countdown.
+        drawExplosion(s, i);
+        wreckCountdown(s, i);
+        return;
+    }
+    if ((task & review_task::Patrol) != 0) patrolPoint(s, i);
+    if ((task & review_task::OnScreen) != 0) drawObjectOnScreen(s, i);
+    if ((task & review_task::Dot) != 0) drawMinimapDot(s, s.obj(i));
+}
+
 }  // namespace
 
-void ReviewPass(GameState& s) {
-    // Nothing moves in this pass: the guard posting and the engagement
-    // searches are done ahead, in parallel, while the pass walks the objects
-    // whose part is done.
-    startReviewAhead(s);
-    s.selectedCount = 0;
-    for (int i = 1; i <= s.highestObject; ++i) {
-        awaitReviewAhead(i);
-        prefetchAhead(s, i);
-        GameObject& o = s.obj(i);
-        if (o.alive != 1) continue;
-        if (o.kind == kind::Wreck) {
-            // 7. Wreck: its explosion frame, then the countdown.
-            drawExplosion(s, i);
-            wreckCountdown(s, i);
-            continue;
-        }
-        const bool planetOrColonizer = o.kind == kind::Planet || o.kind == kind::Rhydon;
-        if (!planetOrColonizer) {
-            guardPatrol(s, i);
-            engagement(s, i);
-        }
-        retaliation(s, i);
-        // 4..6.
-        countForEndOfGame(s, i);
-        gatherSelection(s, i);
-        drawObject(s, i);
+// Run for every object, in parts on several threads at once: it reads of
+// other objects only what the pass changes in none (their kind, position,
+// owner and life but for the wrecks' countdown, the planets), and writes
+// object i alone.
+uint8_t reviewAhead(GameState& s, int32_t i, ReviewPartSums& sums) {
+    prefetchAhead(s, i);
+    GameObject& o = s.obj(i);
+    if (o.alive != 1) return 0;
+    if (o.kind == kind::Wreck) return review_task::Wreck;
+    uint8_t task = 0;
+    const bool planetOrColonizer = o.kind == kind::Planet || o.kind == kind::Rhydon;
+    if (!planetOrColonizer) {
+        // 1.1. The computer clans post their warships anew every tick.
+        if (o.owner != PlayerClan) computerGuardPosting(s, i);
+        if (guardPatrol(o)) task |= review_task::Patrol;
+        engagement(s, i, o);
     }
-    awaitReviewAhead(MaxObjects - 1);
+    retaliation(s, o);
+    // 4..6.
+    countForEndOfGame(sums.counts, o);
+    gatherSelection(sums.selection, o, i);
+    if (inDrawnArea(s, o.x, o.y)) task |= review_task::OnScreen;
+    if (hasMinimapDot(s, o)) task |= review_task::Dot;
+    return task;
+}
+
+void ReviewPass(GameState& s) {
+    // Nothing moves in this pass: the objects are reviewed in parallel
+    // first, and walked in order for the rest, part by part.
+    const int parts = startReviewAhead(s, sectorIndexArmed(s));
+    s.selectedCount = 0;
+    for (int k = 0; k < parts; ++k) {
+        const ReviewPartSums& sums = awaitReviewPart(k);
+        // The first selected object is the focus from its own step on.
+        const int32_t focus = s.selectedCount == 0 && sums.selection.count > 0 ? sums.selection.first : 0;
+        const int32_t first = k == 0 ? 1 : k * ReviewPartSize, end = (k + 1) * ReviewPartSize;
+        for (int32_t i = first; i < end && i <= s.highestObject; ++i) {
+            if (i == focus) s.focusObject = focus;
+            const uint8_t task = reviewTask(i);
+            if (task != 0) reviewInOrder(s, i, task);
+        }
+        addEndOfGameCount(s, sums.counts);
+        addSelection(s, sums.selection);
+    }
+    finishReviewAhead();
 }

@@ -1,19 +1,44 @@
-// The part of the review pass that reads only what the pass never changes:
-// the engagement searches and the computer clans' guard posting. It runs on
-// the worker pool in parts of consecutive objects while the pass walks the
-// objects whose part is done.
+// The review pass in two walks. Most of an object's review reads and writes
+// only that object, or what the pass changes in no object: it runs first, on
+// the worker pool in parts of consecutive objects. The pass then walks each
+// part in order, as soon as it is done, for what depends on that order: the
+// random draws, the drawing, the minimap dots, the wrecks' countdown.
 #pragma once
 
 #include <cstdint>
 
+#include "render/cruisers.h"
+#include "sim/computer.h"
 #include "state/game_state.h"
 
-// Starts the work ahead for every object of s; call it at the start of the
-// review pass, with the sector index armed for s.
-void startReviewAhead(GameState& s);
+// What the ordered walk still has to do for an object.
+namespace review_task {
+constexpr uint8_t Patrol = 1;    // a guard draws a new patrol point
+constexpr uint8_t Wreck = 2;     // a wreck's explosion frame and countdown
+constexpr uint8_t OnScreen = 4;  // drawn in the drawn area
+constexpr uint8_t Dot = 8;       // a minimap dot
+}  // namespace review_task
 
-// Returns when the work ahead for the objects up to i is done (at once when
-// none runs). The pass calls it before it reads or changes object i, so that
-// no part reads or writes a record while the pass does, and with
-// MaxObjects - 1 before it ends.
-void awaitReviewAhead(int32_t i);
+// What a part gathers for the game's totals.
+struct ReviewPartSums {
+    EndOfGameCount counts;
+    SelectionGather selection;
+};
+
+// The review of object i done ahead, with the pass's rules (sim/review):
+// its tasks for the ordered walk, its counts in sums.
+uint8_t reviewAhead(GameState& s, int32_t i, ReviewPartSums& sums);
+
+// Objects per part.
+constexpr int32_t ReviewPartSize = 256;
+
+// Starts the parts for every object of s, on the worker pool when parallel
+// (the searches then read the sector index alone), else each one on the
+// caller's thread when awaited. Gives the number of parts.
+int startReviewAhead(GameState& s, bool parallel);
+// Returns when part k is done (helping with the parts meanwhile), with its sums.
+const ReviewPartSums& awaitReviewPart(int k);
+// The tasks part k left for object i of its objects.
+uint8_t reviewTask(int32_t i);
+// Returns when every part is done: nothing of the work ahead runs after.
+void finishReviewAhead();

@@ -43,9 +43,12 @@ struct SectorIndex {
     std::array<int32_t, CellCount + 1> cursor{};         // scratch of the sort: next free entry per cell
     std::array<int16_t, MaxObjects> placed{};            // objects that came alive after the sort
     int32_t placedCount = 0;
-    // Engagement searches done ahead (searchEngagementsAhead).
-    std::array<int32_t, MaxObjects> engagementAnswer{};
-    std::array<uint8_t, MaxObjects> answered{};
+    // The highest object index the searches look at: highestObject when the
+    // index was built or an object placed. Nothing else changes it while the
+    // index is armed but the countdown of a wreck at the very top, after
+    // every search of its pass; the searches that run beside that pass read
+    // this copy.
+    int32_t last = 0;
 };
 
 // Scratch that lives for the program: one pass at a time uses it.
@@ -127,26 +130,14 @@ void rebuildSectorIndex(const GameState& s) {
     ix.cursor = ix.cellStart;
     for (int32_t k = 0; k < n; ++k) ix.entries[ix.cursor[ix.stagedCell[k]]++] = ix.staged[k];
     ix.placedCount = 0;
-    ix.answered.fill(0);
+    ix.last = last;
     ix.armedFor = &s;
 }
 
 void releaseSectorIndex() { theIndex.armedFor = nullptr; }
 
-void searchEngagementsAhead(const GameState& s, int32_t first, int32_t end) {
-    SectorIndex& ix = theIndex;
-    if (!indexUsable(s)) return;
-    first = std::max<int32_t>(first, 1);
-    end = std::min(end, lastIndex(s) + 1);
-    for (int32_t i = first; i < end; ++i) {
-        const GameObject& o = s.obj(i);
-        if (o.alive != 1 || o.kind == kind::Wreck || o.kind == kind::Planet || o.kind == kind::Rhydon) continue;
-        if (o.lastAttacker != 0 || o.orderTimer >= 5) continue;
-        if (s.sectorOwner[sectorIndexOf(o.x)][sectorIndexOf(o.y)] != 9) continue;
-        ix.engagementAnswer[i] = searchEngagementEnemy(s, i);
-        ix.answered[i] = 1;
-    }
-}
+bool sectorIndexArmed(const GameState& s) { return indexUsable(s); }
+
 
 void noteObjectPlaced(const GameState& s, int32_t j) {
     SectorIndex& ix = theIndex;
@@ -156,7 +147,7 @@ void noteObjectPlaced(const GameState& s, int32_t j) {
         return;
     }
     ix.placed[ix.placedCount++] = static_cast<int16_t>(j);
-    ix.answered.fill(0);  // a search done ahead did not see the newcomer
+    ix.last = lastIndex(s);
 }
 
 int32_t scanEngagementEnemy(const GameState& s, int i) {
@@ -183,8 +174,6 @@ int32_t scanGunTarget(const GameState& s, int i) {
 
 int32_t findEngagementEnemy(const GameState& s, int i) {
     if (!indexUsable(s)) return scanEngagementEnemy(s, i);
-    // Answered ahead: nothing the answer depends on has changed since.
-    if (i > 0 && i < MaxObjects && theIndex.answered[i] != 0) return theIndex.engagementAnswer[i];
     return searchEngagementEnemy(s, i);
 }
 
@@ -192,7 +181,7 @@ namespace {
 
 int32_t searchEngagementEnemy(const GameState& s, int i) {
     const GameObject& o = s.obj(i);
-    const int32_t last = lastIndex(s);
+    const int32_t last = theIndex.last;
     int32_t best = 0;
     // Within reach by the filed position; the rest of the match from the entry.
     visitCandidates(
@@ -217,7 +206,7 @@ int32_t searchEngagementEnemy(const GameState& s, int i) {
 int32_t findGunTarget(const GameState& s, int i) {
     if (!indexUsable(s)) return scanGunTarget(s, i);
     const GameObject& p = s.obj(i);
-    const int32_t last = lastIndex(s);
+    const int32_t last = theIndex.last;
     int32_t firstCruiser = 0, lastPlanet = 0;
     auto take = [&](int32_t j, bool planet) {
         if (!planet) firstCruiser = j;

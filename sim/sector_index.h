@@ -33,12 +33,11 @@ public:
 // armed index takes it in. Does nothing while no index is armed for s.
 void noteObjectPlaced(const GameState& s, int32_t j);
 
-// Does the engagement searches that the review pass will ask for among
-// objects [first, end) (alive warships in a contested sector, not hit, no
-// fresh order) now; findEngagementEnemy then gives those answers. Disjoint
-// ranges may be searched on several threads at once. Valid while nothing
-// moves: inside the review pass, while the index is armed for s.
-void searchEngagementsAhead(const GameState& s, int32_t first, int32_t end);
+// The index is armed for s and the searches read it: of the other objects
+// they then read only the index, and the records of those placed since it
+// was built, so they may run on several threads beside a pass that changes
+// nothing of those.
+bool sectorIndexArmed(const GameState& s);
 
 // Engagement search of object i: the first j = 1..highestObject with
 // |x - xj| < 400, |y - yj| < 400, another owner, alive, j != i, not a wreck

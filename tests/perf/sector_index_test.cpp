@@ -105,24 +105,6 @@ TEST(SectorIndex, ObjectPlacedAfterTheBuildIsFound) {
     EXPECT_EQ(findEngagementEnemy(s, 1), 81);
 }
 
-// The searches done ahead give way to a cruiser placed after them.
-TEST(SectorIndex, ObjectPlacedAfterTheSearchesDoneAheadIsFound) {
-    auto owned = std::make_unique<GameState>();
-    GameState& s = *owned;
-    GameObject& w = s.obj(81);
-    w.alive = 1, w.kind = kind::Zerkovan, w.owner = 2, w.x = 20000, w.y = 20000;
-    s.sectorOwner[sectorIndexOf(w.x)][sectorIndexOf(w.y)] = 9;
-    s.highestObject = 81;
-    SectorIndexScope index(s);
-    searchEngagementsAhead(s, 1, s.highestObject + 1);
-    EXPECT_EQ(findEngagementEnemy(s, 81), 0);
-    GameObject& c = s.obj(82);
-    c.alive = 1, c.kind = kind::Moltres, c.owner = 6, c.x = 20100, c.y = 19900;
-    s.highestObject = 82;
-    noteObjectPlaced(s, 82);
-    EXPECT_EQ(findEngagementEnemy(s, 81), 82);
-}
-
 // An index built for one game is never read for another: that one is walked.
 TEST(SectorIndex, OtherGameIsWalked) {
     auto a = randomCrowd(3, 300);

@@ -42,6 +42,7 @@ DrawList& DrawList::operator=(const DrawList& other) {
     commands_ = other.commands_;  // within the reserved room: no allocation
     streamTarget_ = nullptr;
     streamedTo_ = 0;
+    coverWaiting_ = false;
     std::fill(drawnTo_, drawnTo_ + MaxBands, 0);
     uncover();
     return *this;
@@ -89,14 +90,17 @@ void DrawList::streamOn(Bitmap& dst) {
     WorkerPool& pool = WorkerPool::shared();
     const int bands = bandsOf(dst.height());
     if (pool.workerCount() == 0 || int64_t(dst.width()) * dst.height() < SharedPixels || bands < 2 ||
-        bands > MaxBands)
+        bands > MaxBands) {
+        coverWaiting_ = false;  // never streamed: all is drawn when executed
         return;
+    }
     if (streamTarget_ != nullptr && streamTarget_ != &dst) return;
     // One job at a time: while one draws, the calls wait for the next.
     if (pool.postedBusy()) return;
     pool.finishPosted();
     streamTarget_ = &dst;
     streamedTo_ = static_cast<int>(commands_.size());
+    coverWaiting_ = false;
     catchUp_ = CatchUp{this, &dst, commands_.data(), streamedTo_};
     pool.post(bands, catchUp_);
 }
@@ -110,6 +114,7 @@ void DrawList::execute(Bitmap& dst) {
     if (commands_.empty()) {
         streamTarget_ = nullptr;
         streamedTo_ = 0;
+        coverWaiting_ = false;
         std::fill(drawnTo_, drawnTo_ + MaxBands, 0);
         return;
     }
@@ -150,6 +155,7 @@ void DrawList::execute(Bitmap& dst) {
     commands_.clear();
     streamTarget_ = nullptr;
     streamedTo_ = 0;
+    coverWaiting_ = false;
     std::fill(drawnTo_, drawnTo_ + MaxBands, 0);
 }
 

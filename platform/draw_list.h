@@ -50,12 +50,17 @@ public:
     DrawList& operator=(const DrawList& other);
     bool full() const { return commands_.size() >= Capacity; }
     bool empty() const { return commands_.empty(); }
-    void add(const DrawCommand& c) { commands_.push_back(c); }
+    void add(const DrawCommand& c) {
+        commands_.push_back(c);
+        coverWaiting_ |= c.op == DrawCommand::Op::Cover;
+    }
     // While calls are still being recorded, the worker threads draw those
     // recorded so far on dst, band by band, whenever they are free. Each
-    // band keeps its calls' order, so the picture is the same.
+    // band keeps its calls' order, so the picture is the same. A cover goes
+    // out at once: the sooner its rows are filled, the less waits at the end.
     void stream(Bitmap& dst) {
-        if (streamDrawing && static_cast<int>(commands_.size()) - streamedTo_ >= StreamBatch) streamOn(dst);
+        if (streamDrawing && (coverWaiting_ || static_cast<int>(commands_.size()) - streamedTo_ >= StreamBatch))
+            streamOn(dst);
     }
     // Draws every recorded call on dst, in bands of rows spread over the
     // worker pool, and empties the list. Allocates nothing. Rows covered
@@ -83,6 +88,7 @@ private:
     // each band stands. Only the part of band b touches drawnTo_[b].
     Bitmap* streamTarget_ = nullptr;
     int streamedTo_ = 0;
+    bool coverWaiting_ = false;  // a cover recorded since the last call handed out
     int drawnTo_[MaxBands] = {};
     // The covered rows of every band, bit r for row b * BandRows + r; only
     // the part of band b touches covered_[b].

@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "platform/worker_pool.h"
+#include "sim/sector_index.h"
 
 namespace {
 
@@ -20,7 +21,11 @@ struct ReviewParts {
     void operator()(int part) const;
 };
 
+// The start whose sector index the thread has asked its cache for.
+thread_local uint32_t warmedFor = 0;
+
 struct Progress {
+    uint32_t round = 0;  // one more for every start
     ReviewParts job;
     std::array<std::atomic<uint8_t>, MaxParts> partDone{};  // set by whoever did the part, after its work
     std::array<ReviewPartSums, MaxParts> sums{};
@@ -35,6 +40,10 @@ Progress progress;
 void ReviewParts::operator()(int part) const {
     const int32_t first = std::max<int32_t>(1, part * ReviewPartSize);
     const int32_t end = std::min(last + 1, (part + 1) * ReviewPartSize);
+    if (warmedFor != progress.round) {
+        warmSectorIndex();
+        warmedFor = progress.round;
+    }
     ReviewPartSums sums;
     for (int32_t i = first; i < end; ++i) progress.tasks[static_cast<size_t>(i)] = reviewAhead(*s, i, sums);
     progress.sums[static_cast<size_t>(part)] = sums;
@@ -50,6 +59,7 @@ int startReviewAhead(GameState& s, bool parallel) {
     p.parts = last < 1 ? 0 : static_cast<int>(last / ReviewPartSize + 1);
     if (p.parts == 0) return 0;
     for (int k = 0; k < p.parts; ++k) p.partDone[static_cast<size_t>(k)].store(0, std::memory_order_relaxed);
+    p.round += 1;
     p.job = ReviewParts{&s, last};
     p.running = true;
     p.inOrder = !parallel;

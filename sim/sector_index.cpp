@@ -11,6 +11,7 @@
 
 #include "platform/worker_pool.h"
 #include "sim/boxes.h"
+#include "state/prefetch.h"
 
 bool useLiteralScans = false;
 
@@ -137,6 +138,15 @@ void rebuildSectorIndex(const GameState& s) {
 void releaseSectorIndex() { theIndex.armedFor = nullptr; }
 
 bool sectorIndexArmed(const GameState& s) { return indexUsable(s); }
+
+void warmSectorIndex() {
+    const SectorIndex& ix = theIndex;
+    const char* cells = reinterpret_cast<const char*>(ix.cellStart.data());
+    for (size_t k = 0; k < sizeof ix.cellStart; k += 64) prefetchRead(cells + k);
+    const char* entries = reinterpret_cast<const char*>(ix.entries.data());
+    const size_t used = static_cast<size_t>(ix.cellStart[CellCount]) * sizeof(Entry);
+    for (size_t k = 0; k < used; k += 64) prefetchRead(entries + k);
+}
 
 
 void noteObjectPlaced(const GameState& s, int32_t j) {

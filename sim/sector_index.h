@@ -38,6 +38,10 @@ void noteObjectPlaced(const GameState& s, int32_t j);
 // was built, so they may run on several threads beside a pass that changes
 // nothing of those.
 bool sectorIndexArmed(const GameState& s);
+// Asks the calling thread's cache for the whole index, line after line: a
+// thread about to search it many times then reads from its own cache rather
+// than wait on the builder's, one scattered line at a time.
+void warmSectorIndex();
 
 // Engagement search of object i: the first j = 1..highestObject with
 // |x - xj| < 400, |y - yj| < 400, another owner, alive, j != i, not a wreck

@@ -187,10 +187,13 @@ void drawObjectOnScreen(GameState& s, int i) {
 
 bool hasMinimapDot(const GameState& s, const GameObject& o) { return explored(s, o.x, o.y); }
 
-void drawMinimapDot(GameState& s, const GameObject& o) {
-    const int mx = o.x / 512, my = o.y / 512;
-    s.minimapBitmap.setPixels2x2(mx, my, ownerColour(s, o.owner));
+MinimapDot minimapDotOf(const GameState& s, const GameObject& o) {
+    return MinimapDot{o.x / 512, o.y / 512, ownerColour(s, o.owner)};
 }
+
+void drawMinimapDot(GameState& s, const MinimapDot& dot) { s.minimapBitmap.setPixels2x2(dot.x, dot.y, dot.colour); }
+
+void drawMinimapDot(GameState& s, const GameObject& o) { drawMinimapDot(s, minimapDotOf(s, o)); }
 
 void drawObject(GameState& s, int i) {
     const GameObject& o = s.obj(i);

@@ -29,5 +29,12 @@ void drawObject(GameState& s, int i);
 void drawObjectOnScreen(GameState& s, int i);
 bool hasMinimapDot(const GameState& s, const GameObject& o);
 void drawMinimapDot(GameState& s, const GameObject& o);
+// The dot itself, worked out apart from its drawing (which keeps the order).
+struct MinimapDot {
+    int32_t x = 0, y = 0;
+    platform::Colour colour = 0;
+};
+MinimapDot minimapDotOf(const GameState& s, const GameObject& o);
+void drawMinimapDot(GameState& s, const MinimapDot& dot);
 // Review pass step 7, before the countdown: the explosion frame of a wreck.
 void drawExplosion(GameState& s, int i);

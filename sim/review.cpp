@@ -1,6 +1,7 @@
 // ReviewPass: guard posting and patrol, engagement in contested sectors,
 // retaliation, the end-of-game counts, selection and drawing, and the wreck
 // countdown.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -34,11 +35,10 @@ bool guardPatrol(GameObject& o) {
     return draws;
 }
 
-void patrolPoint(GameState& s, int i) {
+void patrolPoint(GameState& s, int i, int32_t planetX, int32_t planetY) {
     GameObject& o = s.obj(i);
-    const GameObject& p = refObject(s, o.guardPlanet);
-    o.destX = wrapSub(wrapAdd(p.x, random(s, 800)), 400);
-    o.destY = wrapSub(wrapAdd(p.y, random(s, 800)), 400);
+    o.destX = wrapSub(wrapAdd(planetX, random(s, 800)), 400);
+    o.destY = wrapSub(wrapAdd(planetY, random(s, 800)), 400);
 }
 
 // 2. In a contested sector a warship not hit this tick picks the first enemy
@@ -70,16 +70,16 @@ void prefetchAhead(const GameState& s, int i) {
 }
 
 // The steps of object i that depend on the order of the objects.
-void reviewInOrder(GameState& s, int i, uint8_t task) {
+void reviewInOrder(GameState& s, int i, uint8_t task, const ReviewLeftovers& left) {
     if ((task & review_task::Wreck) != 0) {
         // 7. Wreck: its explosion frame, then the countdown.
         drawExplosion(s, i);
         wreckCountdown(s, i);
         return;
     }
-    if ((task & review_task::Patrol) != 0) patrolPoint(s, i);
+    if ((task & review_task::Patrol) != 0) patrolPoint(s, i, left.patrolX, left.patrolY);
     if ((task & review_task::OnScreen) != 0) drawObjectOnScreen(s, i);
-    if ((task & review_task::Dot) != 0) drawMinimapDot(s, s.obj(i));
+    if ((task & review_task::Dot) != 0) drawMinimapDot(s, left.dot);
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void reviewInOrder(GameState& s, int i, uint8_t task) {
 // other objects only what the pass changes in none (their kind, position,
 // owner and life but for the wrecks' countdown, the planets), and writes
 // object i alone.
-uint8_t reviewAhead(GameState& s, int32_t i, ReviewPartSums& sums) {
+uint8_t reviewAhead(GameState& s, int32_t i, ReviewLeftovers& left, ReviewPartSums& sums) {
     prefetchAhead(s, i);
     GameObject& o = s.obj(i);
     if (o.alive != 1) return 0;
@@ -98,7 +98,12 @@ uint8_t reviewAhead(GameState& s, int32_t i, ReviewPartSums& sums) {
     if (!planetOrColonizer) {
         // 1.1. The computer clans post their warships anew every tick.
         if (o.owner != PlayerClan) computerGuardPosting(s, i);
-        if (guardPatrol(o)) task |= review_task::Patrol;
+        if (guardPatrol(o)) {
+            const GameObject& p = refObject(s, o.guardPlanet);
+            left.patrolX = p.x;
+            left.patrolY = p.y;
+            task |= review_task::Patrol;
+        }
         engagement(s, i, o);
     }
     retaliation(s, o);
@@ -106,7 +111,10 @@ uint8_t reviewAhead(GameState& s, int32_t i, ReviewPartSums& sums) {
     countForEndOfGame(sums.counts, o);
     gatherSelection(sums.selection, o, i);
     if (inDrawnArea(s, o.x, o.y)) task |= review_task::OnScreen;
-    if (hasMinimapDot(s, o)) task |= review_task::Dot;
+    if (hasMinimapDot(s, o)) {
+        left.dot = minimapDotOf(s, o);
+        task |= review_task::Dot;
+    }
     return task;
 }
 
@@ -114,16 +122,27 @@ void ReviewPass(GameState& s) {
     // Nothing moves in this pass: the objects are reviewed in parallel
     // first, and walked in order for the rest, part by part.
     const int parts = startReviewAhead(s, sectorIndexArmed(s));
+    const uint8_t* const tasks = reviewTasks();
+    const ReviewLeftovers* const left = reviewLeftovers();
     s.selectedCount = 0;
     for (int k = 0; k < parts; ++k) {
         const ReviewPartSums& sums = awaitReviewPart(k);
         // The first selected object is the focus from its own step on.
         const int32_t focus = s.selectedCount == 0 && sums.selection.count > 0 ? sums.selection.first : 0;
         const int32_t first = k == 0 ? 1 : k * ReviewPartSize, end = (k + 1) * ReviewPartSize;
+        const int32_t stop = std::min(end, s.highestObject + 1);
+        // What the part's thread wrote, asked for all at once, so that the
+        // walk does not wait for it line by line: what it left, and the
+        // guards' records.
+        const char* leftLines = reinterpret_cast<const char*>(left + first);
+        for (size_t b = 0; b < sizeof(ReviewLeftovers) * static_cast<size_t>(std::max(0, stop - first)); b += 64)
+            prefetchRead(leftLines + b);
+        for (int32_t i = first; i < stop; ++i)
+            if ((tasks[i] & review_task::Patrol) != 0) prefetchWrite(&s.obj(i).destX);
         for (int32_t i = first; i < end && i <= s.highestObject; ++i) {
             if (i == focus) s.focusObject = focus;
-            const uint8_t task = reviewTask(i);
-            if (task != 0) reviewInOrder(s, i, task);
+            const uint8_t task = tasks[i];
+            if (task != 0) reviewInOrder(s, i, task, left[i]);
         }
         addEndOfGameCount(s, sums.counts);
         addSelection(s, sums.selection);

@@ -30,6 +30,7 @@ struct Progress {
     std::array<std::atomic<uint8_t>, MaxParts> partDone{};  // set by whoever did the part, after its work
     std::array<ReviewPartSums, MaxParts> sums{};
     std::array<uint8_t, MaxObjects> tasks{};
+    std::array<ReviewLeftovers, MaxObjects> leftovers{};
     int parts = 0;
     bool running = false;
     bool inOrder = false;  // each part done when awaited, on the caller's thread
@@ -45,7 +46,10 @@ void ReviewParts::operator()(int part) const {
         warmedFor = progress.round;
     }
     ReviewPartSums sums;
-    for (int32_t i = first; i < end; ++i) progress.tasks[static_cast<size_t>(i)] = reviewAhead(*s, i, sums);
+    for (int32_t i = first; i < end; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        progress.tasks[k] = reviewAhead(*s, i, progress.leftovers[k], sums);
+    }
     progress.sums[static_cast<size_t>(part)] = sums;
     progress.partDone[static_cast<size_t>(part)].store(1, std::memory_order_release);
 }
@@ -79,7 +83,8 @@ const ReviewPartSums& awaitReviewPart(int k) {
     return p.sums[static_cast<size_t>(k)];
 }
 
-uint8_t reviewTask(int32_t i) { return progress.tasks[static_cast<size_t>(i)]; }
+const uint8_t* reviewTasks() { return progress.tasks.data(); }
+const ReviewLeftovers* reviewLeftovers() { return progress.leftovers.data(); }
 
 void finishReviewAhead() {
     Progress& p = progress;

@@ -25,9 +25,17 @@ struct ReviewPartSums {
     SelectionGather selection;
 };
 
+// What the ordered walk needs of an object besides its tasks, kept apart
+// from the record so that the walk reads none of the records the parts wrote.
+struct ReviewLeftovers {
+    MinimapDot dot;               // with review_task::Dot
+    int32_t patrolX = 0, patrolY = 0;  // with review_task::Patrol: the guarded planet's position
+};
+
 // The review of object i done ahead, with the pass's rules (sim/review):
-// its tasks for the ordered walk, its counts in sums.
-uint8_t reviewAhead(GameState& s, int32_t i, ReviewPartSums& sums);
+// its tasks for the ordered walk, what that walk needs in left, its counts in
+// sums.
+uint8_t reviewAhead(GameState& s, int32_t i, ReviewLeftovers& left, ReviewPartSums& sums);
 
 // Objects per part.
 constexpr int32_t ReviewPartSize = 256;
@@ -38,7 +46,8 @@ constexpr int32_t ReviewPartSize = 256;
 int startReviewAhead(GameState& s, bool parallel);
 // Returns when part k is done (helping with the parts meanwhile), with its sums.
 const ReviewPartSums& awaitReviewPart(int k);
-// The tasks part k left for object i of its objects.
-uint8_t reviewTask(int32_t i);
+// The tasks, and what goes with them, that the parts left, by object index.
+const uint8_t* reviewTasks();
+const ReviewLeftovers* reviewLeftovers();
 // Returns when every part is done: nothing of the work ahead runs after.
 void finishReviewAhead();

@@ -10,3 +10,12 @@ inline void prefetchRead(const void* p) {
     __builtin_prefetch(p);
 #endif
 }
+
+// The same for a byte a later step will write: the line is asked for to own.
+inline void prefetchWrite(void* p) {
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetchw %0" : : "m"(*static_cast<char*>(p)));
+#else
+    __builtin_prefetch(p, 1);
+#endif
+}

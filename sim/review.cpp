@@ -130,7 +130,7 @@ void ReviewPass(GameState& s) {
         // The first selected object is the focus from its own step on.
         const int32_t focus = s.selectedCount == 0 && sums.selection.count > 0 ? sums.selection.first : 0;
         const int32_t first = k == 0 ? 1 : k * ReviewPartSize, end = (k + 1) * ReviewPartSize;
-        const int32_t stop = std::min(end, s.highestObject + 1);
+        const int32_t stop = std::min({end, s.highestObject + 1, MaxObjects});
         // What the part's thread wrote, asked for all at once, so that the
         // walk does not wait for it line by line: what it left, and the
         // guards' records.
@@ -139,7 +139,9 @@ void ReviewPass(GameState& s) {
             prefetchRead(leftLines + b);
         for (int32_t i = first; i < stop; ++i)
             if ((tasks[i] & review_task::Patrol) != 0) prefetchWrite(&s.obj(i).destX);
-        for (int32_t i = first; i < end && i <= s.highestObject; ++i) {
+        // The countdown of a wreck at the very top lowers highestObject: the
+        // walk ends there, as the pass does.
+        for (int32_t i = first; i < stop && i <= s.highestObject; ++i) {
             if (i == focus) s.focusObject = focus;
             const uint8_t task = tasks[i];
             if (task != 0) reviewInOrder(s, i, task, left[i]);

@@ -71,7 +71,10 @@ int main(int, char**) {
     if (SDL_GetDisplayBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) bounds = SDL_Rect{0, 0, 1024, 768};
     const std::string folder = programFolder();
 
-    int status = 0;
+    // A start-up failure is told once everything is shut down: SDL's X11 box
+    // runs in a forked copy of the process, and a fork beside the audio and
+    // timer threads can leave the copy waiting on a lock no thread will free.
+    std::string failure;
     {
         // No audio device is no error: the game then runs silent.
         AudioMixer mixer;
@@ -81,17 +84,14 @@ int main(int, char**) {
         try {
             game = std::make_unique<TfrmZrStart>(services, bounds.w, bounds.h, clockSeed(), folder);
         } catch (const std::exception& e) {
-            showErrorBox(nullptr, e.what());
-            status = 1;
+            failure = e.what();
         } catch (...) {
-            showErrorBox(nullptr, "Unknown error");
-            status = 1;
+            failure = "Unknown error";
         }
         if (game) {
             Presenter presenter;
             if (!presenter.open(bounds.x, bounds.y, bounds.w, bounds.h)) {
-                showErrorBox(nullptr, std::string("Cannot open the game window: ") + SDL_GetError());
-                status = 1;
+                failure = std::string("Cannot open the game window: ") + SDL_GetError();
             } else {
                 services.setParentWindow(presenter.window());
                 CursorSet cursors;
@@ -107,5 +107,7 @@ int main(int, char**) {
         }
     }
     SDL_Quit();
-    return status;
+    if (failure.empty()) return 0;
+    showErrorBox(nullptr, failure);
+    return 1;
 }

@@ -148,7 +148,14 @@ else
     note "the program ended before a box was seen"
 fi
 wait_exit "$BARE" 15
-[ "$status" != timeout ] || fail "the error box did not go away"
+if [ "$status" = timeout ]; then
+    # What the program and its box's process wait on, for whoever reads the log.
+    for p in "$BARE" $(pgrep -P "$BARE"); do
+        note "process $p: $(tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null) waits in $(cat "/proc/$p/wchan" 2>/dev/null), threads: $(ls "/proc/$p/task" 2>/dev/null | wc -l)"
+    done
+    xwininfo -root -children 2>&1 | tail -n +6
+    fail "the error box did not go away"
+fi
 [ "$status" != 0 ] || fail "start-up without Vekorath.unt ended with status 0"
 note "status $status"
 

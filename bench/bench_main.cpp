@@ -18,6 +18,7 @@
 #include "bench/bench_support.h"
 #include "platform/draw_list.h"
 #include "sim/boxes.h"
+#include "sim/combat.h"
 #include "sim/sector_index.h"
 #include "render/fog.h"
 #include "sim/tick.h"
@@ -80,6 +81,7 @@ const Switch Switches[] = {
     {"stream", [](bool fast) { platform::streamDrawing = fast; }},
     {"deferred", [](bool fast) { useDeferredWorldDrawing = fast; }},
     {"cover", [](bool fast) { coverFogAhead = fast; }},
+    {"claim", [](bool fast) { claimRecordsAhead = fast; }},
 };
 
 double median(std::vector<double>& v) {
@@ -90,10 +92,10 @@ double median(std::vector<double>& v) {
 
 // --profile=NAME[,TICKS[,SWITCH]]: runs TICKS ticks with the frame of one
 // situation and nothing else, so a profiler sees only the tick (the art is
-// built before). With a SWITCH (index, boxes, stream, deferred, cover) it is turned
-// off and on every 25 ticks, balanced against the reload of the situation
-// every 100 ticks, and both medians are printed: the machine's drift then
-// weighs on both alike.
+// built before). With a SWITCH (index, boxes, stream, deferred, cover, claim)
+// it is turned off and on every 25 ticks, balanced against the reload of the
+// situation every 100 ticks, and both medians are printed: the machine's
+// drift then weighs on both alike.
 int profileSituation(const char* arg) {
     std::string name = arg, switchName;
     int ticks = 2000;
@@ -110,7 +112,8 @@ int profileSituation(const char* arg) {
     for (const Switch& candidate : Switches)
         if (switchName == candidate.name) sw = &candidate;
     if (!switchName.empty() && sw == nullptr) {
-        std::fprintf(stderr, "no switch named %s (index, boxes, stream, deferred, cover)\n", switchName.c_str());
+        std::fprintf(stderr, "no switch named %s (index, boxes, stream, deferred, cover, claim)\n",
+                     switchName.c_str());
         return 1;
     }
     for (const Situation& sit : situations()) {

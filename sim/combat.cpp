@@ -7,6 +7,8 @@
 
 #include "state/helpers.h"
 
+bool claimRecordsAhead = true;
+
 namespace {
 
 // A clan table index for an owner code: out-of-range owners touch nothing.

@@ -11,6 +11,7 @@
 
 #include "platform/worker_pool.h"
 #include "sim/boxes.h"
+#include "sim/combat.h"
 #include "state/prefetch.h"
 
 bool useLiteralScans = false;
@@ -112,7 +113,14 @@ void rebuildSectorIndex(const GameState& s) {
     // One walk over the records: the searchable ones, in index order, with
     // their cells; the sort then reads only these.
     int32_t n = 0;
+    // The entries' lines were read by the review's threads: they are asked
+    // for to own while the walk goes on, a line every few objects (never more
+    // entries than objects are filed).
+    constexpr int32_t EntriesPerLine = 64 / sizeof(Entry);
+    char* const entryLines = reinterpret_cast<char*>(ix.entries.data());
     for (int32_t j = 1; j <= last; ++j) {
+        if (claimRecordsAhead && j % EntriesPerLine == 0)
+            prefetchWrite(entryLines + static_cast<size_t>(j) * sizeof(Entry));
         const GameObject& o = s.obj(j);
         if (!searchable(o)) continue;
         const int c = cellOf(o.x) * GridSide + cellOf(o.y);

@@ -88,6 +88,7 @@ void UpkeepPass(GameState& s) {
             prefetchObject(s, ahead.target);
             prefetchObject(s, ahead.orderTarget);
         }
+        claimRecord(s, i + ClaimAhead);
         GameObject& o = s.obj(i);
         if (o.alive != 1 || o.owner < 0 || o.owner > 8 || o.kind == kind::Wreck) continue;
         // 1. Exploring.

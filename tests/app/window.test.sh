@@ -122,6 +122,10 @@ if wait_window "$BARE" 60; then
     read -r _ geom <<<"$(windows | head -1)"
     note "box: $geom"
     [ "$geom" != "1024x768+0+0" ] || fail "a game window opened without Vekorath.unt"
+    # The box runs in a forked copy of the program: by then the program must
+    # be down to its one thread, or the copy may wait on a lock forever.
+    threads=$(ls "/proc/$BARE/task" 2>/dev/null | wc -l)
+    [ "$threads" -le 1 ] || fail "the error box came with $threads threads still running"
     size=${geom%%+*}
     pos=${geom#*+}
     bx=$(( ${pos%%+*} + ${size%%x*} / 2 ))

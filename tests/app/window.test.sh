@@ -13,6 +13,8 @@ PIDS=()
 XPID=
 
 cleanup() {
+    # A box's forked copy outlives the program it came from: it goes first.
+    for p in "${PIDS[@]}"; do pkill -KILL -P "$p" 2>/dev/null; done
     for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
     sleep 0.5
     # A process held in a modal box ignores the polite signal: never wait on it.

@@ -33,31 +33,19 @@ TEST(Soak, RandomPlayKeepsEveryInvariant) {
     w.onStartTimer();
     RandomPlay play(w, 4242, folder.path());
 
-    int ticks = 0, games = 1, startWaitMs = 0;
+    PlayClock clock(w, services);
+    int ticks = 0;
     long steps = 0;
     const long stepLimit = 4L * wanted + 20000;  // the game never stands still for long
     while (ticks < wanted && steps < stepLimit) {
         ++steps;
-        play.step();
+        const bool ticked = clock.step(play);
         ASSERT_EQ(play.fault, "") << "tick " << ticks;
         ASSERT_FALSE(s.terminate) << "the player never quits, tick " << ticks;
-        // The two timers on 50 ms steps, as the headless driver runs them.
-        services.advanceMs(50);
-        if (s.tmrMainEnabled) {
-            w.onMainTimer();
+        if (ticked) {
             ++ticks;
             const std::string fault = checkInvariants(s);
             ASSERT_EQ(fault, "") << "after tick " << ticks << " (step " << steps << ")";
-        }
-        if (!s.tmrMainEnabled && s.tmrStartEnabled) {
-            startWaitMs += 50;
-            if (startWaitMs >= s.tmrStartInterval) {
-                w.onStartTimer();
-                ++games;
-                startWaitMs = 0;
-            }
-        } else {
-            startWaitMs = 0;
         }
         if (steps % 2000 == 0) {
             services.sounds.clear();
@@ -68,7 +56,7 @@ TEST(Soak, RandomPlayKeepsEveryInvariant) {
     ASSERT_EQ(ticks, wanted) << "the game stood still for " << steps << " steps";
     std::string summary;
     for (const auto& [what, n] : play.done) summary += " " + what + ": " + std::to_string(n) + ";";
-    std::printf("%d ticks in %ld steps, %d games;%s\n", ticks, steps, games, summary.c_str());
+    std::printf("%d ticks in %ld steps, %d games;%s\n", ticks, steps, clock.games, summary.c_str());
     EXPECT_GT(play.done["save"], 0);
     EXPECT_GT(play.done["load"], 0);
 }

@@ -338,3 +338,25 @@ void RandomPlay::help() {
         later(0, [this, H] { click(MouseButton::Left, 270, H - 15); });
     }
 }
+
+bool PlayClock::step(RandomPlay& play) {
+    GameState& s = w_.state();
+    play.step();
+    services_.advanceMs(50);
+    bool ticked = false;
+    if (s.tmrMainEnabled) {
+        w_.onMainTimer();
+        ticked = true;
+    }
+    if (!s.tmrMainEnabled && s.tmrStartEnabled) {
+        startWaitMs_ += 50;
+        if (startWaitMs_ >= s.tmrStartInterval) {
+            w_.onStartTimer();
+            ++games;
+            startWaitMs_ = 0;
+        }
+    } else {
+        startWaitMs_ = 0;
+    }
+    return ticked;
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/window.h"
+#include "platform/headless/headless_services.h"
 
 class RandomPlay {
 public:
@@ -52,4 +53,20 @@ private:
     std::string folder_;
     std::deque<std::vector<Action>> queue_;  // front = this step
     int pausedSteps_ = 0;
+};
+
+// The headless driver's 50 ms step for a game played by RandomPlay: the
+// player's input, then the main timer (one tick while enabled), then the
+// start timer once its interval has passed since it was enabled.
+class PlayClock {
+public:
+    PlayClock(TfrmZrStart& window, HeadlessServices& services) : w_(window), services_(services) {}
+    // True when a tick ran.
+    bool step(RandomPlay& play);
+    int games = 1;  // galaxies set up, the first included
+
+private:
+    TfrmZrStart& w_;
+    HeadlessServices& services_;
+    int startWaitMs_ = 0;
 };

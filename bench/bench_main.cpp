@@ -37,7 +37,8 @@ std::map<std::string, std::string>& floorOf() {
 
 std::string floorName(int w, int h) { return "floor/" + std::to_string(w) + "x" + std::to_string(h); }
 
-// Keeps the median (or the only run) of every benchmark, in microseconds.
+// Keeps the median (or the only run) of every benchmark, in microseconds: the
+// wall time, and the CPU time of all the process's threads.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -51,6 +52,9 @@ public:
                 const double us = r.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
                                   benchmark::GetTimeUnitMultiplier(r.time_unit);
                 medians[name] = us;
+                cpuMedians[name] = r.GetAdjustedCPUTime() *
+                                   benchmark::GetTimeUnitMultiplier(benchmark::kMicrosecond) /
+                                   benchmark::GetTimeUnitMultiplier(r.time_unit);
                 if (!order.count(name)) {
                     order.insert(name);
                     names.push_back(name);
@@ -59,6 +63,7 @@ public:
         }
     }
     std::map<std::string, double> medians;
+    std::map<std::string, double> cpuMedians;
     std::set<std::string> order;
     std::vector<std::string> names;
 };
@@ -188,7 +193,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-44s %12s %8s\n", "figure (median)", "time (ms)", "x floor");
+    std::printf("\n%-44s %12s %12s %8s\n", "figure (median)", "wall (ms)", "CPU (ms)", "x floor");
     for (const std::string& name : reporter.names) {
         const double us = reporter.medians[name];
         const auto it = sizes().find(name);
@@ -199,8 +204,9 @@ int main(int argc, char** argv) {
         double ratio = 0;
         if (const auto f = reporter.medians.find(floor); f != reporter.medians.end() && f->second > 0)
             ratio = us / f->second;
-        if (ratio > 0) std::printf("%-44s %12.3f %8.2f\n", name.c_str(), us / 1000.0, ratio);
-        else std::printf("%-44s %12.3f %8s\n", name.c_str(), us / 1000.0, "-");
+        const double cpu = reporter.cpuMedians[name] / 1000.0;
+        if (ratio > 0) std::printf("%-44s %12.3f %12.3f %8.2f\n", name.c_str(), us / 1000.0, cpu, ratio);
+        else std::printf("%-44s %12.3f %12.3f %8s\n", name.c_str(), us / 1000.0, cpu, "-");
     }
     const auto lit = reporter.medians.find("scans/crowded/literal");
     const auto idx = reporter.medians.find("scans/crowded/indexed");

@@ -38,7 +38,7 @@ void runFileRoundTrip(benchmark::State& state) {
 }
 
 void configure(benchmark::internal::Benchmark* b, const std::string& name) {
-    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->MinTime(0.3)->UseRealTime();
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->MinTime(0.3)->MeasureProcessCPUTime()->UseRealTime();
     noteScreenSize(name, 1920, 1080);
 }
 

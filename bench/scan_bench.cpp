@@ -50,7 +50,7 @@ void registerScanBenchmarks() {
     for (bool indexed : {false, true}) {
         const std::string name = indexed ? "scans/crowded/indexed" : "scans/crowded/literal";
         benchmark::RegisterBenchmark(name.c_str(), runScans, indexed)
-            ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->MinTime(0.3)->UseRealTime();
+            ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->MinTime(0.3)->MeasureProcessCPUTime()->UseRealTime();
         noteScreenSize(name, 1920, 1080);
     }
 }

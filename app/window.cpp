@@ -30,7 +30,7 @@ void readCallsignWords(GameState& s) {
 
 TfrmZrStart::TfrmZrStart(Services& services, int screenWidth, int screenHeight, uint64_t seed,
                          const std::string& programFolder)
-    : state_(std::make_unique<GameState>()) {
+    : state_(std::make_unique<GameState>()), sectors_(std::make_unique<SectorIndex>()) {
     GameState& s = *state_;
     s.services = &services;
     // 4, 5. Program folder and the random seed.
@@ -93,7 +93,7 @@ void TfrmZrStart::onStartTimer() {
 
 void TfrmZrStart::onMainTimer() {
     ++timerEvents_;
-    tmrMainTimer(*state_);
+    tmrMainTimer(*state_, *sectors_);
     ++mainTicks_;
     frameDirty_ = true;
 }

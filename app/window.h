@@ -12,6 +12,7 @@
 #include "app/title.h"
 #include "input/handlers.h"
 #include "platform/canvas.h"
+#include "sim/sector_index.h"
 #include "state/game_state.h"
 #include "state/services.h"
 
@@ -62,11 +63,14 @@ public:
     bool frameDirty() const { return frameDirty_; }
 
     int mainTicks() const { return mainTicks_; }
+    // The tick's scratch for the searches by sector (tests set its option).
+    SectorIndex& sectorIndex() { return *sectors_; }
     // The help area's browser (shown while state().helpVisible).
     HelpBrowser& helpBrowser() { return *help_; }
 
 private:
     std::unique_ptr<GameState> state_;
+    std::unique_ptr<SectorIndex> sectors_;  // the tick's scratch for the searches by sector
     TitleStarfield title_;
     platform::Bitmap screen_;
     bool inTitle_ = true;

@@ -11,17 +11,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <set>
 
 #include "bench/bench_support.h"
-#include "platform/draw_list.h"
-#include "sim/boxes.h"
-#include "sim/combat.h"
 #include "sim/sector_index.h"
-#include "render/fog.h"
-#include "sim/tick.h"
 
 namespace {
 
@@ -75,32 +71,24 @@ void writeSituationFiles() {
     }
 }
 
-// The switches a profile run can weigh: the fast way (on) against the plain one.
-struct Switch {
-    const char* name;
-    void (*set)(bool fast);
-};
-const Switch Switches[] = {
-    {"index", [](bool fast) { useLiteralScans = !fast; }},
-    {"boxes", [](bool fast) { useLiteralBoxWalk = !fast; }},
-    {"stream", [](bool fast) { platform::streamDrawing = fast; }},
-    {"deferred", [](bool fast) { useDeferredWorldDrawing = fast; }},
-    {"cover", [](bool fast) { coverFogAhead = fast; }},
-    {"claim", [](bool fast) { claimRecordsAhead = fast; }},
-};
-
 double median(std::vector<double>& v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-// --profile=NAME[,TICKS[,SWITCH]]: runs TICKS ticks with the frame of one
+double processCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// --profile=NAME[,TICKS[,index]]: runs TICKS ticks with the frame of one
 // situation and nothing else, so a profiler sees only the tick (the art is
-// built before). With a SWITCH (index, boxes, stream, deferred, cover, claim)
-// it is turned off and on every 25 ticks, balanced against the reload of the
-// situation every 100 ticks, and both medians are printed: the machine's
-// drift then weighs on both alike.
+// built before), and prints the median wall and CPU time per tick. With
+// "index" the sector index is turned off and on every 25 ticks, balanced
+// against the reload of the situation every 100 ticks, and both medians are
+// printed: the machine's drift then weighs on both alike.
 int profileSituation(const char* arg) {
     std::string name = arg, switchName;
     int ticks = 2000;
@@ -113,40 +101,37 @@ int profileSituation(const char* arg) {
         }
         ticks = std::atoi(rest.c_str());
     }
-    const Switch* sw = nullptr;
-    for (const Switch& candidate : Switches)
-        if (switchName == candidate.name) sw = &candidate;
-    if (!switchName.empty() && sw == nullptr) {
-        std::fprintf(stderr, "no switch named %s (index, boxes, stream, deferred, cover, claim)\n",
-                     switchName.c_str());
+    const bool flip = switchName == "index";
+    if (!switchName.empty() && !flip) {
+        std::fprintf(stderr, "no switch named %s (index)\n", switchName.c_str());
         return 1;
     }
     for (const Situation& sit : situations()) {
         if (sit.name != name) continue;
         SituationGame g(programFolder(), sit.width, sit.height);
         if (!loadSituation(g, sit)) return 1;
-        std::vector<double> times[2];
+        std::vector<double> wall[2], cpu[2];
         for (int i = 0; i < ticks; ++i) {
             if (i % 100 == 0 || !g.s().tmrMainEnabled) {
                 loadSituation(g, sit);
                 g.s().tmrMainEnabled = true;
             }
-            const int mode = sw == nullptr ? 1 : (i / 25 + i / 100) % 2;
-            if (sw != nullptr) sw->set(mode == 1);
+            const int mode = flip ? (i / 25 + i / 100) % 2 : 1;
+            g.window->sectorIndex().literal = mode == 0;
             const auto t0 = std::chrono::steady_clock::now();
+            const double c0 = processCpuMs();
             g.window->onMainTimer();
             benchmark::DoNotOptimize(g.window->composeFrame().pixels());
-            times[mode].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            cpu[mode].push_back(processCpuMs() - c0);
+            wall[mode].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         }
-        if (sw != nullptr) sw->set(true);
-        if (sw == nullptr) {
-            const double fastest = times[1].empty() ? 0 : *std::min_element(times[1].begin(), times[1].end());
-            std::printf("%s: %d ticks with the frame, median %.3f ms, fastest %.3f ms\n", name.c_str(), ticks,
-                        median(times[1]), fastest);
+        if (!flip) {
+            std::printf("%s: %d ticks with the frame, median %.3f ms wall, %.3f ms CPU\n", name.c_str(), ticks,
+                        median(wall[1]), median(cpu[1]));
         } else {
-            const double off = median(times[0]), on = median(times[1]);
-            std::printf("%s: %d ticks with the frame, median with %s off %.3f ms, on %.3f ms (%+.1f %%)\n",
-                        name.c_str(), ticks, sw->name, off, on, off > 0 ? (on - off) / off * 100 : 0.0);
+            const double off = median(wall[0]), on = median(wall[1]);
+            std::printf("%s: %d ticks with the frame, median without the index %.3f ms, with it %.3f ms (%+.1f %%)\n",
+                        name.c_str(), ticks, off, on, off > 0 ? (on - off) / off * 100 : 0.0);
         }
         return 0;
     }
@@ -187,7 +172,6 @@ int main(int argc, char** argv) {
     registerFrameBenchmarks();
     registerScanBenchmarks();
     registerSaveBenchmarks();
-    registerTrigBenchmarks();
     writeSituationFiles();
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

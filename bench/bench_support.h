@@ -23,4 +23,3 @@ void noteFloorOf(const std::string& benchmarkName, const std::string& floorBench
 void registerFrameBenchmarks();
 void registerScanBenchmarks();
 void registerSaveBenchmarks();
-void registerTrigBenchmarks();

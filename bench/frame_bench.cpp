@@ -3,9 +3,8 @@
 //
 // "passes" runs what the tick runs for the rules (sector grids, upkeep, planet,
 // cruiser and review passes, caps, fuel charge), including the sprites those
-// passes draw into the back buffer, recorded and drawn over the cores as the
-// tick draws them; it leaves out the clear, the starfield, the box sprites,
-// the fog, the HUD and the copy of the frame. "tick" is
+// passes draw into the back buffer; it leaves out the clear, the starfield,
+// the box sprites, the fog, the HUD and the copy of the frame. "tick" is
 // tmrMainTimer; "tick+frame" adds the copy into the window's picture.
 #include <benchmark/benchmark.h>
 
@@ -17,17 +16,13 @@
 #include "sim/passes.h"
 #include "sim/sector_index.h"
 #include "sim/tick.h"
+#include "state/helpers.h"
 
 namespace {
 
 constexpr int TicksPerLoad = 100;  // the situation is loaded again after this many ticks
 
-int sectorOf(int32_t v) {
-    const uint32_t u = static_cast<uint32_t>(v) / 1024u;
-    return u > 64u ? 64 : static_cast<int>(u);
-}
-
-void runPasses(GameState& s) {
+void runPasses(GameState& s, SectorIndex& index) {
     s.tickCounter = s.tickCounter >= 2400 ? 1 : s.tickCounter + 1;
     s.focusObject = 0;
     s.selMinX = s.selMinY = 65535;
@@ -37,29 +32,21 @@ void runPasses(GameState& s) {
     s.viewRight = s.cameraX + s.screenWidth + 100;
     s.viewBottom = s.cameraY + s.screenHeight + 100;
     for (const BoxPoint& b : s.boxes) {
-        s.boxSectors[sectorOf(b.x - 200)][sectorOf(b.y - 200)] = 1;
-        s.boxSectors[sectorOf(b.x + 200)][sectorOf(b.y - 200)] = 1;
-        s.boxSectors[sectorOf(b.x - 200)][sectorOf(b.y + 200)] = 1;
-        s.boxSectors[sectorOf(b.x + 200)][sectorOf(b.y + 200)] = 1;
+        s.boxSectors[sectorIndexOf(b.x - 200)][sectorIndexOf(b.y - 200)] = 1;
+        s.boxSectors[sectorIndexOf(b.x + 200)][sectorIndexOf(b.y - 200)] = 1;
+        s.boxSectors[sectorIndexOf(b.x - 200)][sectorIndexOf(b.y + 200)] = 1;
+        s.boxSectors[sectorIndexOf(b.x + 200)][sectorIndexOf(b.y + 200)] = 1;
     }
     if (s.highestObject > HighestObjectCap) s.highestObject = HighestObjectCap;
-    if (useDeferredWorldDrawing) s.backBuffer.beginDeferred(s.worldDrawing);
     UpkeepPass(s);
     s.attackerRecord.fill(0);
     for (int c = 1; c <= 8; ++c) s.clanPlanets[c] = 0;
-    {
-        SectorIndexScope bySector(s);
-        PlanetPass(s);
-    }
+    PlanetPass(s, index);
     for (int c = 1; c <= 8; ++c) s.clanFuelReserve[c] = s.clanCruisers[c] = 0;
     CruiserPass(s);
     s.countNonPlanets = s.countPlanets = s.countPlayerNonPlanets = s.countPlayerPlanets = 0;
-    {
-        SectorIndexScope bySector(s);
-        ReviewPass(s);
-    }
+    ReviewPass(s, index);
     applyClanCaps(s);
-    if (s.backBuffer.deferred()) s.backBuffer.endDeferred();
     chargeFlightFuel(s);
 }
 
@@ -72,7 +59,7 @@ void runSituation(benchmark::State& state, const Situation* situation, Mode mode
         state.SkipWithError("the situation's saved game was refused");
         return;
     }
-    useLiteralScans = literal;
+    g.window->sectorIndex().literal = literal;
     g.window->onMainTimer();  // the first tick after a load settles the per-tick tables
     int sinceLoad = 0;
     for (auto _ : state) {
@@ -85,8 +72,8 @@ void runSituation(benchmark::State& state, const Situation* situation, Mode mode
             state.ResumeTiming();
         }
         switch (mode) {
-        case Mode::Passes: runPasses(g.s()); break;
-        case Mode::Tick: tmrMainTimer(g.s()); break;
+        case Mode::Passes: runPasses(g.s(), g.window->sectorIndex()); break;
+        case Mode::Tick: tmrMainTimer(g.s(), g.window->sectorIndex()); break;
         case Mode::TickFrame:
             g.window->onMainTimer();
             benchmark::DoNotOptimize(g.window->composeFrame().pixels());
@@ -95,7 +82,6 @@ void runSituation(benchmark::State& state, const Situation* situation, Mode mode
         ++sinceLoad;
         benchmark::ClobberMemory();
     }
-    useLiteralScans = false;
 }
 
 // The least any frame costs: fill a screen-sized 32-bit buffer and copy it.

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
-#include "sim/boxes.h"
 #include "sim/sector_index.h"
+#include "state/helpers.h"
 
 namespace {
 
@@ -29,16 +29,18 @@ void runScans(benchmark::State& state, bool indexed) {
     loadSituation(g, *crowded);
     g.window->onMainTimer();  // sector owners and hits as a tick leaves them
     GameState& s = g.s();
+    SectorIndex& index = g.window->sectorIndex();
+    index.literal = !indexed;
     int64_t searches = 0;
     for (auto _ : state) {
         int32_t sum = 0;
-        if (indexed) rebuildSectorIndex(s);
+        if (indexed) index.build(s);
         for (int i = 1; i <= PlanetCount; ++i)
-            if (gunScanDue(s, i)) sum += indexed ? findGunTarget(s, i) : scanGunTarget(s, i), ++searches;
-        if (indexed) rebuildSectorIndex(s);
+            if (gunScanDue(s, i)) sum += index.gunTarget(s, i), ++searches;
+        if (indexed) index.build(s);
         for (int i = 1; i <= s.highestObject; ++i)
-            if (engagementDue(s, i)) sum += indexed ? findEngagementEnemy(s, i) : scanEngagementEnemy(s, i), ++searches;
-        if (indexed) releaseSectorIndex();
+            if (engagementDue(s, i)) sum += index.engagementEnemy(s, i), ++searches;
+        index.release();
         benchmark::DoNotOptimize(sum);
     }
     state.counters["searches/tick"] = benchmark::Counter(static_cast<double>(searches), benchmark::Counter::kAvgIterations);

@@ -13,7 +13,6 @@ bool isOwnPlanet(const GameState& s, int i) {
     return o.kind == kind::Planet && o.owner == PlayerClan;
 }
 
-int lastIndex(const GameState& s) { return s.highestObject < MaxObjects ? s.highestObject : MaxObjects - 1; }
 
 // The planet navigation's common end: the planet a quarter down the view,
 // and the only one selected, so it becomes the next tick's focus.

@@ -13,7 +13,6 @@ namespace {
 constexpr int32_t NearBox = 20;        // half side of the box that finds a cruiser
 constexpr int32_t NearPlanetBox = 90;  // the same for a planet
 
-int lastIndex(const GameState& s) { return s.highestObject < MaxObjects ? s.highestObject : MaxObjects - 1; }
 
 bool inHudCorner(const GameState& s, int x, int y) {
     return x >= s.screenWidth - 146 && y >= s.screenHeight - 186;

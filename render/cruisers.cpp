@@ -20,7 +20,6 @@ platform::Colour ownerColour(const GameState& s, int32_t owner) {
     return owner >= 0 && owner < static_cast<int32_t>(s.clanColours.size()) ? s.clanColours[owner] : platform::Black;
 }
 
-int64_t distance(int32_t a, int32_t b) { return std::llabs(static_cast<int64_t>(a) - b); }
 
 // A line from (x1, y1) to (x2, y2), both ends shifted by (dx, dy). A laser's
 // ends may lie anywhere in the 32-bit range, so the shift wraps.
@@ -130,6 +129,16 @@ bool explored(const GameState& s, int32_t x, int32_t y) {
     return s.fog[cx][cy] == 0;
 }
 
+void minimapDot(GameState& s, const GameObject& o) {
+    if (!explored(s, o.x, o.y)) return;
+    const int mx = o.x / 512, my = o.y / 512;
+    const platform::Colour c = ownerColour(s, o.owner);
+    s.minimapBitmap.setPixel(mx, my, c);
+    s.minimapBitmap.setPixel(mx + 1, my, c);
+    s.minimapBitmap.setPixel(mx, my + 1, c);
+    s.minimapBitmap.setPixel(mx + 1, my + 1, c);
+}
+
 }  // namespace
 
 bool inDrawnArea(const GameState& s, int32_t x, int32_t y) {
@@ -153,52 +162,29 @@ void drawLaser(GameState& s, int i) {
     shiftedLine(b, sx, sy, tx, ty, 0, 0);
 }
 
-void gatherSelection(SelectionGather& g, const GameObject& o, int i) {
-    if (o.selected != 1) return;
-    g.count += 1;
-    const auto u = [](int32_t v) { return static_cast<uint32_t>(v); };
-    if (u(o.x) < u(g.minX)) g.minX = o.x;
-    if (u(o.x) > u(g.maxX)) g.maxX = o.x;
-    if (u(o.y) < u(g.minY)) g.minY = o.y;
-    if (u(o.y) > u(g.maxY)) g.maxY = o.y;
-    if (g.count == 1) g.first = i;
-}
-
-void addSelection(GameState& s, const SelectionGather& g) {
-    if (g.count == 0) return;
-    const auto u = [](int32_t v) { return static_cast<uint32_t>(v); };
-    if (u(g.minX) < u(s.selMinX)) s.selMinX = g.minX;
-    if (u(g.maxX) > u(s.selMaxX)) s.selMaxX = g.maxX;
-    if (u(g.minY) < u(s.selMinY)) s.selMinY = g.minY;
-    if (u(g.maxY) > u(s.selMaxY)) s.selMaxY = g.maxY;
-    if (s.selectedCount == 0) s.focusObject = g.first;
-    s.selectedCount += g.count;
-}
-
-void drawObjectOnScreen(GameState& s, int i) {
+void gatherSelection(GameState& s, int i) {
     const GameObject& o = s.obj(i);
-    const int sx = wrapSub(o.x, s.cameraX), sy = wrapSub(o.y, s.cameraY);
-    markColour(s, i, o);
-    if (o.selected == 1) selectionMark(s, o, sx, sy);
-    sprites(s, o, sx, sy + bobbing(s, i, o));
-    mouseFlags(s, o);
-    forceFieldBar(s, o, sx, sy);
+    if (o.selected != 1) return;
+    s.selectedCount += 1;
+    const auto u = [](int32_t v) { return static_cast<uint32_t>(v); };
+    if (u(o.x) < u(s.selMinX)) s.selMinX = o.x;
+    if (u(o.x) > u(s.selMaxX)) s.selMaxX = o.x;
+    if (u(o.y) < u(s.selMinY)) s.selMinY = o.y;
+    if (u(o.y) > u(s.selMaxY)) s.selMaxY = o.y;
+    if (s.selectedCount == 1) s.focusObject = i;
 }
-
-bool hasMinimapDot(const GameState& s, const GameObject& o) { return explored(s, o.x, o.y); }
-
-MinimapDot minimapDotOf(const GameState& s, const GameObject& o) {
-    return MinimapDot{o.x / 512, o.y / 512, ownerColour(s, o.owner)};
-}
-
-void drawMinimapDot(GameState& s, const MinimapDot& dot) { s.minimapBitmap.setPixels2x2(dot.x, dot.y, dot.colour); }
-
-void drawMinimapDot(GameState& s, const GameObject& o) { drawMinimapDot(s, minimapDotOf(s, o)); }
 
 void drawObject(GameState& s, int i) {
     const GameObject& o = s.obj(i);
-    if (inDrawnArea(s, o.x, o.y)) drawObjectOnScreen(s, i);
-    if (hasMinimapDot(s, o)) drawMinimapDot(s, o);
+    if (inDrawnArea(s, o.x, o.y)) {
+        const int sx = wrapSub(o.x, s.cameraX), sy = wrapSub(o.y, s.cameraY);
+        markColour(s, i, o);
+        if (o.selected == 1) selectionMark(s, o, sx, sy);
+        sprites(s, o, sx, sy + bobbing(s, i, o));
+        mouseFlags(s, o);
+        forceFieldBar(s, o, sx, sy);
+    }
+    minimapDot(s, o);
 }
 
 void drawExplosion(GameState& s, int i) {

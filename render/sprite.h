@@ -25,9 +25,7 @@ inline Sprite makeSprite(const platform::Bitmap* source, int imageX, int imageY,
 }
 
 // Draws the sprite centred on (cx, cy): left = cx - width / 2, top = cy - height / 2.
-// Leaves the destination in OR copy mode. On a deferred bitmap the drawing is
-// recorded with the sprite's address: the sprite (one of the game's tables)
-// must stay as it is until the bitmap is drawn.
+// Leaves the destination in OR copy mode.
 void draw(const Sprite& sprite, platform::Bitmap& dst, int cx, int cy);
 // As draw, with every image pixel ANDed with colour first.
 void drawTinted(const Sprite& sprite, platform::Bitmap& dst, int cx, int cy, platform::Colour colour);

@@ -1,12 +1,11 @@
 // Surprise boxes: the pickup test, the ten effects and their messages.
 #include "sim/boxes.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
 
-#include "sim/box_candidates.h"
 #include "state/helpers.h"
+
 
 namespace {
 
@@ -42,29 +41,21 @@ void applyBoxEffect(GameState& s, int i, int e) {
 
 }  // namespace
 
-bool useLiteralBoxWalk = false;
-
-// Object i's sector holds a box.
-void pickUpBoxInReach(GameState& s, int i) {
+void pickUpBox(GameState& s, int i) {
     GameObject& o = s.obj(i);
-    // Only the boxes that may be in reach are tested, lowest first, so the
-    // first box found is the one a walk over all 100 would find.
-    const BoxMask candidates = useLiteralBoxWalk ? AllBoxes : boxCandidates(s, o.x, o.y);
-    for (int w = 0; w < 2; ++w) {
-        for (uint64_t bits = candidates.word[w]; bits != 0; bits &= bits - 1) {
-            const int k = w * 64 + std::countr_zero(bits);
-            BoxPoint& b = s.boxes[k];
-            if (std::llabs(static_cast<int64_t>(b.x) - o.x) >= 30 || std::llabs(static_cast<int64_t>(b.y) - o.y) >= 30)
-                continue;
-            const int e = random(s, 10);
-            applyBoxEffect(s, i, e);
-            b.x = random(s, 60000) + 1000;
-            b.y = random(s, 60000) + 1000;
-            // Composed in the message line itself: no temporary string in the tick.
-            postMessage(s, o.owner == PlayerClan ? "Your cruiser found surprise box. "
-                                                 : "One of enemy cruisers found surprise box. ");
-            s.messageText += s.boxMessages[e];
-            return;
-        }
+    if (s.boxSectors[sectorIndexOf(o.x)][sectorIndexOf(o.y)] == 0) return;
+    for (int k = 0; k < 100; ++k) {
+        BoxPoint& b = s.boxes[k];
+        if (std::llabs(static_cast<int64_t>(b.x) - o.x) >= 30 || std::llabs(static_cast<int64_t>(b.y) - o.y) >= 30)
+            continue;
+        const int e = random(s, 10);
+        applyBoxEffect(s, i, e);
+        b.x = random(s, 60000) + 1000;
+        b.y = random(s, 60000) + 1000;
+        // Composed in the message line itself: no temporary string in the tick.
+        postMessage(s, o.owner == PlayerClan ? "Your cruiser found surprise box. "
+                                             : "One of enemy cruisers found surprise box. ");
+        s.messageText += s.boxMessages[e];
+        return;
     }
 }

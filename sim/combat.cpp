@@ -7,14 +7,11 @@
 
 #include "state/helpers.h"
 
-bool claimRecordsAhead = true;
-
 namespace {
 
 // A clan table index for an owner code: out-of-range owners touch nothing.
 bool isClanIndex(int32_t owner) { return owner >= 0 && owner <= 10; }
 
-int64_t distance(int32_t a, int32_t b) { return std::llabs(static_cast<int64_t>(a) - b); }
 
 void hit(GameState& s, int target, int shooter) {
     GameObject& t = refObject(s, target);

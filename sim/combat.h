@@ -3,7 +3,6 @@
 #pragma once
 
 #include "state/game_state.h"
-#include "state/prefetch.h"
 
 // The object a reference names; object 0 (the empty record) for 0 or for an
 // index outside the table, so a stale or corrupt reference reads as "none".
@@ -12,29 +11,6 @@ inline GameObject& refObject(GameState& s, int32_t index) {
 }
 inline const GameObject& refObject(const GameState& s, int32_t index) {
     return s.obj(index > 0 && index < MaxObjects ? index : 0);
-}
-// Asks the cache for the record a later step will read (its flags, position
-// and kind lie on two lines). A hint only: nothing changes if it is wrong.
-constexpr int PrefetchAhead = 8;  // records ahead of the pass whose references are fetched
-inline void prefetchObject(const GameState& s, int32_t index) {
-    const GameObject& o = refObject(s, index);
-    prefetchRead(&o.alive);
-    prefetchRead(&o.kind);
-}
-// Asks for the lines of record i, which a pass is about to write, to own: a
-// record the workers wrote or read last is then fetched while the pass works
-// on the ones before. A hint only; claimRecordsAhead (a benchmark switch)
-// turns these claims off, and those of the sector index.
-extern bool claimRecordsAhead;
-constexpr int ClaimAhead = 12;  // records ahead of a writing pass
-inline void claimRecord(GameState& s, int32_t i) {
-    if (!claimRecordsAhead || i >= MaxObjects) return;
-    char* const r = reinterpret_cast<char*>(&s.obj(i));
-    // 144 bytes start anywhere in a line: they touch three lines or four.
-    prefetchWrite(r);
-    prefetchWrite(r + 64);
-    prefetchWrite(r + 128);
-    prefetchWrite(r + sizeof(GameObject) - 1);
 }
 // Alive and not a wreck: an object that still takes part in the passes.
 inline bool isLiving(const GameObject& o) { return o.alive == 1 && o.kind != kind::Wreck; }

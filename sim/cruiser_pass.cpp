@@ -1,19 +1,27 @@
 // CruiserPass: braking, regeneration, steering to the target, the heading,
 // thrust or fire or the kamikaze check, colonising, the fuel limit, the step,
 // the fuel burn and the Moltres-72 laser.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
 #include "render/cruisers.h"
 #include "sim/combat.h"
 #include "sim/heading.h"
-#include "sim/heading_step.h"
 #include "sim/passes.h"
 #include "state/helpers.h"
 
 namespace {
 
-int64_t distance(int32_t a, int32_t b) { return std::llabs(static_cast<int64_t>(a) - b); }
+
+// A coordinate plus a movement step, truncated toward zero and kept inside
+// the 32-bit range.
+int32_t stepCoordinate(int32_t v, double step) {
+    const double r = std::trunc(static_cast<double>(v) + step);
+    if (!(r > -2147483648.0)) return INT32_MIN;
+    if (!(r < 2147483647.0)) return INT32_MAX;
+    return static_cast<int32_t>(r);
+}
 
 // The colonizer i takes over planet p: no wreck, no message, no score.
 void colonise(GameState& s, int i, GameObject& planet) {
@@ -60,14 +68,12 @@ void manoeuvre(GameState& s, int i) {
 
 void CruiserPass(GameState& s) {
     for (int i = FirstCruiser; i <= s.highestObject; ++i) {
-        if (i + PrefetchAhead < MaxObjects) prefetchObject(s, s.obj(i + PrefetchAhead).target);
         GameObject& o = s.obj(i);
         if (o.alive != 1 || o.owner < 0 || o.owner > 8 || o.kind == kind::Wreck) continue;
         // 1.
         s.clanCruisers[o.owner] += 1;
         // 2. The engine was off in the last tick: one speed less.
-        // (Counted, not branched on: some engines are on and some off, in no order.)
-        o.speed -= static_cast<int32_t>((o.thrusting == 0) & (o.speed > 0));
+        if (o.thrusting == 0 && o.speed > 0) o.speed -= 1;
         // 3. Regeneration.
         if (s.tickCounter % 30 == 27 && o.forceField < o.maxForceField) o.forceField += 1;
         // 4.
@@ -91,7 +97,10 @@ void CruiserPass(GameState& s) {
         // 8. No clan flies faster than its fuel.
         if (s.clanFuel[o.owner] < o.speed) o.speed = s.clanFuel[o.owner] > 0 ? s.clanFuel[o.owner] : 0;
         // 9. The step along the heading vector.
-        stepAlongHeading(o);
+        const double sx = std::cos(static_cast<double>(o.heading)) * o.speed;
+        const double sy = std::sin(static_cast<double>(o.heading)) * o.speed;
+        o.x = stepCoordinate(o.x, o.headingReversed ? -sx : sx);
+        o.y = stepCoordinate(o.y, o.headingReversed ? -sy : sy);
         // 10.
         s.clanFuelBurn[o.owner] = wrapAdd(s.clanFuelBurn[o.owner], o.speed);
         s.clanFuelReserve[o.owner] = wrapAdd(s.clanFuelReserve[o.owner], 150);

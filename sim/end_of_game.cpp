@@ -25,21 +25,16 @@ void endGame(GameState& s, const char* text) {
 
 }  // namespace
 
-void countForEndOfGame(EndOfGameCount& c, const GameObject& o) {
+void countForEndOfGame(GameState& s, int i) {
+    const GameObject& o = s.obj(i);
     if (o.alive == 0 || o.kind == kind::Wreck) return;
-    // Counted, not branched on: planets and cruisers, mine and theirs, come in no order.
-    const int32_t planet = o.kind == kind::Planet, mine = o.owner == PlayerClan;
-    c.planets += planet;
-    c.nonPlanets += 1 - planet;
-    c.playerPlanets += planet & mine;
-    c.playerNonPlanets += (1 - planet) & mine;
-}
-
-void addEndOfGameCount(GameState& s, const EndOfGameCount& c) {
-    s.countPlanets += c.planets;
-    s.countNonPlanets += c.nonPlanets;
-    s.countPlayerPlanets += c.playerPlanets;
-    s.countPlayerNonPlanets += c.playerNonPlanets;
+    if (o.kind == kind::Planet) {
+        s.countPlanets += 1;
+        if (o.owner == PlayerClan) s.countPlayerPlanets += 1;
+    } else {
+        s.countNonPlanets += 1;
+        if (o.owner == PlayerClan) s.countPlayerNonPlanets += 1;
+    }
 }
 
 // The four points are the view's corners moved 100 units up and left.

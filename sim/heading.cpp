@@ -2,7 +2,8 @@
 // the sprite direction from the bounds at odd multiples of pi/16.
 #include "sim/heading.h"
 
-#include "sim/heading_atan.h"
+#include <cmath>
+
 #include "state/helpers.h"
 
 namespace {
@@ -16,15 +17,20 @@ constexpr float HalfPi = 1.57079632679489662f;
 }  // namespace
 
 int directionFromHeading(float heading, bool leftwards) {
-    // The bounds ascend, so the direction is one more than the number of
-    // bounds the arc tangent lies above (none for NaN); counted, not
-    // branched on, as headings come in no order.
     const double a = heading;
-    const int rightDir = 1 + (a > -SevenPiOver16) + (a > -FivePiOver16) + (a > -ThreePiOver16) + (a > -PiOver16) +
-                         (a > PiOver16) + (a > ThreePiOver16) + (a > FivePiOver16) + (a > SevenPiOver16);
+    int rightDir;  // the direction for ex > 0
+    if (a > SevenPiOver16) rightDir = 9;
+    else if (a > FivePiOver16) rightDir = 8;
+    else if (a > ThreePiOver16) rightDir = 7;
+    else if (a > PiOver16) rightDir = 6;
+    else if (a > -PiOver16) rightDir = 5;
+    else if (a > -ThreePiOver16) rightDir = 4;
+    else if (a > -FivePiOver16) rightDir = 3;
+    else if (a > -SevenPiOver16) rightDir = 2;
+    else rightDir = 1;
     // Leftwards the same slope points the opposite way: eight steps round.
-    const int left = rightDir > 8 ? rightDir - 8 : rightDir + 8;
-    return leftwards ? left : rightDir;
+    if (!leftwards) return rightDir;
+    return rightDir + 8 > 16 ? rightDir - 8 : rightDir + 8;
 }
 
 void computeHeading(GameObject& o) {
@@ -43,7 +49,7 @@ void computeHeading(GameObject& o) {
         return;
     }
     const float q = static_cast<float>(ey) / static_cast<float>(ex);
-    o.heading = headingAtan(q);
+    o.heading = static_cast<float>(std::atan(static_cast<double>(q)));
     o.direction = directionFromHeading(o.heading, ex < 0);
     o.headingReversed = ex < 0 ? 1 : 0;
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-int64_t distance(int32_t a, int32_t b) { return std::llabs(static_cast<int64_t>(a) - b); }
 
 bool validIndex(int32_t j) { return j > 0 && j < MaxObjects; }
 
@@ -30,12 +29,12 @@ bool sectorContested(const GameState& s, const GameObject& p) {
 
 }  // namespace
 
-void planetGun(GameState& s, int i) {
+void planetGun(GameState& s, int i, const SectorIndex& index) {
     GameObject& p = s.obj(i);
     // 2. Keep the target.
     if (!keepsTarget(s, p)) p.target = 0;
     // 3. Find one: only with fuel above 1, in a contested sector.
-    if (p.hasGun && s.clanFuel[p.owner] > 1 && p.target == 0 && sectorContested(s, p)) p.target = findGunTarget(s, i);
+    if (p.hasGun && s.clanFuel[p.owner] > 1 && p.target == 0 && sectorContested(s, p)) p.target = index.gunTarget(s, i);
     // 4.
     if (!p.hasGun) p.target = 0;
     // 5. Fire; no fuel is spent per shot.

@@ -55,7 +55,7 @@ int32_t freeCruiserSlot(const GameState& s) {
     return 0;
 }
 
-void finishCruiser(GameState& s, int i) {
+void finishCruiser(GameState& s, int i, SectorIndex& index) {
     GameObject& p = s.obj(i);
     const int32_t j = freeCruiserSlot(s);
     if (j == 0) {
@@ -86,7 +86,7 @@ void finishCruiser(GameState& s, int i) {
     for (auto& group : s.groupMembers) group[j] = 0;
     c.x = p.x;
     c.y = p.y;
-    noteObjectPlaced(s, j);  // later guns of this pass can see it
+    index.notePlaced(s, j);  // later guns of this pass can see it
     c.destX = p.destX;
     c.destY = p.destY;
     // Without a rally point the player's new cruiser guards its home planet.
@@ -141,7 +141,7 @@ void startConstruction(GameState& s, int i) {
     }
 }
 
-void planetConstruction(GameState& s, int i) {
+void planetConstruction(GameState& s, int i, SectorIndex& index) {
     GameObject& p = s.obj(i);
     if (p.buildKind == 0) return;
     // Only a cruiser kind can be built. A saved game may hold any other code on
@@ -157,6 +157,6 @@ void planetConstruction(GameState& s, int i) {
         const int32_t bonus = level >= 1 && level <= 3 ? factoryBonus[level] : 0;
         p.buildProgress = wrapAdd(p.buildProgress, 1 + bonus);
     } else {
-        finishCruiser(s, i);
+        finishCruiser(s, i, index);
     }
 }

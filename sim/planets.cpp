@@ -22,10 +22,10 @@ void exploreAround(GameState& s, const GameObject& p) {
 }
 
 // Steps 1 to 12, for a planet owned by a clan (whatever its kind).
-void ownedPlanetSteps(GameState& s, int i) {
+void ownedPlanetSteps(GameState& s, int i, SectorIndex& index) {
     GameObject& p = s.obj(i);
     if (p.owner == PlayerClan) exploreAround(s, p);
-    planetGun(s, i);
+    planetGun(s, i, index);
     // 6. Regeneration.
     if (p.forceField < p.maxForceField && s.tickCounter % 8 == 2) p.forceField += 1;
     // 7. The clan's planet list, in index order.
@@ -38,15 +38,17 @@ void ownedPlanetSteps(GameState& s, int i) {
     if (p.owner != PlayerClan && p.damageTaken > 0) s.attackerRecord[p.owner] = p.lastAttacker;
     if (p.owner != PlayerClan && s.tickCounter % 10 == 9 && p.buildKind == 0) computerBuildingProgram(s, i);
     startConstruction(s, i);
-    planetConstruction(s, i);
+    planetConstruction(s, i, index);
 }
 
 }  // namespace
 
-void PlanetPass(GameState& s) {
+void PlanetPass(GameState& s, SectorIndex& index) {
+    // Nothing moves in this pass, so the guns' scans can read the objects by sector.
+    SectorIndexScope bySector(index, s);
     for (int i = 1; i <= PlanetCount; ++i) {
         const int owner = s.obj(i).owner;
-        if (owner >= 1 && owner <= 8) ownedPlanetSteps(s, i);
+        if (owner >= 1 && owner <= 8) ownedPlanetSteps(s, i, index);
         drawPlanet(s, i);
         if (s.obj(i).alive == 0) revivePlanet(s, i);
     }

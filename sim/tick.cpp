@@ -12,8 +12,6 @@
 
 #include <cstdlib>
 
-bool useDeferredWorldDrawing = true;
-
 namespace {
 
 void resetTickFlags(GameState& s) {
@@ -46,41 +44,18 @@ void clearBitmaps(GameState& s) {
     s.minimapBitmap.fillRect(0, 0, 128, 128);
 }
 
-// Sector index of a world coordinate; the grids have a margin cell 64, and
-// anything beyond (a point off the field) is kept inside the table.
-int sectorIndex(int32_t v) {
-    uint32_t u = static_cast<uint32_t>(v) / 1024u;
-    return u > 64u ? 64 : static_cast<int>(u);
-}
 
 void boxBookkeeping(GameState& s) {
     for (int k = 0; k < 100; ++k) {
         const int32_t bx = s.boxes[k].x, by = s.boxes[k].y;
         drawBox(s, k);
         if (std::llabs(int64_t(bx) - s.mouseWorldX) < 14 && std::llabs(int64_t(by) - s.mouseWorldY) < 14) s.seenBox = 1;
-        s.boxSectors[sectorIndex(bx - 200)][sectorIndex(by - 200)] = 1;
-        s.boxSectors[sectorIndex(bx + 200)][sectorIndex(by - 200)] = 1;
-        s.boxSectors[sectorIndex(bx - 200)][sectorIndex(by + 200)] = 1;
-        s.boxSectors[sectorIndex(bx + 200)][sectorIndex(by + 200)] = 1;
+        s.boxSectors[sectorIndexOf(bx - 200)][sectorIndexOf(by - 200)] = 1;
+        s.boxSectors[sectorIndexOf(bx + 200)][sectorIndexOf(by - 200)] = 1;
+        s.boxSectors[sectorIndexOf(bx - 200)][sectorIndexOf(by + 200)] = 1;
+        s.boxSectors[sectorIndexOf(bx + 200)][sectorIndexOf(by + 200)] = 1;
     }
 }
-
-// Records the back buffer's drawing for its lifetime (or until finish).
-class WorldDrawingScope {
-public:
-    explicit WorldDrawingScope(GameState& s) : s_(s) {
-        if (useDeferredWorldDrawing) s_.backBuffer.beginDeferred(s_.worldDrawing);
-    }
-    ~WorldDrawingScope() { finish(); }
-    WorldDrawingScope(const WorldDrawingScope&) = delete;
-    WorldDrawingScope& operator=(const WorldDrawingScope&) = delete;
-    void finish() {
-        if (s_.backBuffer.deferred()) s_.backBuffer.endDeferred();
-    }
-
-private:
-    GameState& s_;
-};
 
 }  // namespace
 
@@ -141,7 +116,7 @@ void moveCamera(GameState& s) {
     if (s.cameraY > 64530 - s.screenHeight) s.cameraY = 64530 - s.screenHeight;
 }
 
-void tmrMainTimer(GameState& s) {
+void tmrMainTimer(GameState& s, SectorIndex& index) {
     // 1. The status line starts as the hint of the control under the pointer.
     s.statusText = s.applicationHint;
     // 2. The world point under the mouse, with last tick's camera.
@@ -159,9 +134,7 @@ void tmrMainTimer(GameState& s) {
     if (s.tickCounter > 2400) s.tickCounter = 1;
     s.shotRequest = false;
     s.destructionRequest = false;
-    // 6. Clear the frame and the minimap. The world view, from the clear to
-    // the fog, is recorded and drawn at once in rows spread over the cores.
-    WorldDrawingScope deferred(s);
+    // 6. Clear the frame and the minimap.
     clearBitmaps(s);
     // 7. Camera.
     moveCamera(s);
@@ -183,30 +156,18 @@ void tmrMainTimer(GameState& s) {
     s.attackerRecord.fill(0);
     // 14.
     for (int c = 1; c <= 8; ++c) s.clanPlanets[c] = 0;
-    // 15. Planet pass. Nothing moves in it, so the gun scans can read the
-    // objects by sector (sim/sector_index).
-    {
-        SectorIndexScope bySector(s);
-        PlanetPass(s);
-    }
-    // The fog's rows from edge to edge are known now (nothing explores or
-    // moves the camera from here to the fog): filled ahead, they take none
-    // of the drawing that follows.
-    coverFoggedRows(s);
+    // 15. Planet pass.
+    PlanetPass(s, index);
     // 16. Counters recounted by the cruiser pass.
     for (int c = 1; c <= 8; ++c) {
         s.clanFuelReserve[c] = 0;
         s.clanCruisers[c] = 0;
     }
-    // 17, 18. Cruiser and review passes; the review pass moves nothing either,
-    // so its engagement search reads the objects by sector too.
+    // 17, 18. Cruiser and review passes.
     CruiserPass(s);
     s.countNonPlanets = s.countPlanets = 0;
     s.countPlayerNonPlanets = s.countPlayerPlanets = 0;
-    {
-        SectorIndexScope bySector(s);
-        ReviewPass(s);
-    }
+    ReviewPass(s, index);
     // 19. Caps on fuel and iron.
     applyClanCaps(s);
     // 20. Selection centre, wanted music, context buttons, fog, fuel charge, HUD.
@@ -214,7 +175,6 @@ void tmrMainTimer(GameState& s) {
     chooseWantedMusic(s);
     fillContextButtons(s);
     drawFog(s);
-    deferred.finish();
     chargeFlightFuel(s);
     drawHud(s);
     // 21. The copy to the window is the platform's: it shows backBuffer after

@@ -1,15 +1,12 @@
 // The 50 ms game tick: all 24 phases in their fixed order.
 #pragma once
 
+#include "sim/sector_index.h"
 #include "state/game_state.h"
 
-// Test switch: when cleared, the tick draws the world view call by call
-// instead of recording it and drawing it in rows in parallel (a test
-// compares the two frames).
-extern bool useDeferredWorldDrawing;
-
-// One tick of the main timer.
-void tmrMainTimer(GameState& s);
+// One tick of the main timer. The index is the window's scratch for the
+// searches of the planet and review passes.
+void tmrMainTimer(GameState& s, SectorIndex& index);
 
 // Phase 7: camera follow, edge and key scrolling with the cursor, and limits.
 void moveCamera(GameState& s);

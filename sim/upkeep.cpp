@@ -22,27 +22,15 @@ void explore(GameState& s, const GameObject& o) {
     }
 }
 
-// Sector marking at the four corners 200 units out: a free cell takes the
-// owner, another owner's becomes contested (9). Marking a cell again for the
-// same owner leaves it as it is, so the four cells are read first and written
-// after: corners mostly share a cell, and no mark then waits for the store of
-// the one before.
-void markSectors(GameState& s, const GameObject& o) {
-    const int x0 = sectorIndexOf(o.x - 200), x1 = sectorIndexOf(o.x + 200);
-    const int y0 = sectorIndexOf(o.y - 200), y1 = sectorIndexOf(o.y + 200);
-    int32_t* const cells[4] = {&s.sectorOwner[x0][y0], &s.sectorOwner[x1][y0], &s.sectorOwner[x0][y1],
-                               &s.sectorOwner[x1][y1]};
-    const int32_t owner = o.owner;
-    int32_t was[4];
-    for (int k = 0; k < 4; ++k) was[k] = *cells[k];
-    for (int k = 0; k < 4; ++k) *cells[k] = (was[k] == 0) | (was[k] == owner) ? owner : 9;
+void markSector(GameState& s, int32_t px, int32_t py, int32_t owner) {
+    int32_t& cell = s.sectorOwner[sectorIndexOf(px)][sectorIndexOf(py)];
+    if (cell == 0) cell = owner;
+    else if (cell != owner) cell = 9;
 }
 
 void keepOrders(GameState& s, GameObject& o) {
     // 2. A guard flies at its own top speed.
-    // (This and the flags below are selected rather than branched on: the
-    // records alternate between them in no order.)
-    o.speedLimit = o.guarding ? o.maxSpeed : o.speedLimit;
+    if (o.guarding) o.speedLimit = o.maxSpeed;
     // 3, 4. A lost target ends the attack and the standing order's target.
     if (o.target != 0 && !isLiving(refObject(s, o.target))) {
         o.target = 0;
@@ -65,8 +53,7 @@ void clampPosition(GameState& s, GameObject& o) {
 
 void standingOrder(GameState& s, GameObject& o) {
     // 7. The group move is over at the order point.
-    const bool arrived = (o.thrusting == 0) & (o.destX == o.orderX) & (o.destY == o.orderY);
-    o.speedLimit = arrived ? o.maxSpeed : o.speedLimit;
+    if (o.thrusting == 0 && o.destX == o.orderX && o.destY == o.orderY) o.speedLimit = o.maxSpeed;
     // 8. The player's idle warships take up their standing order again.
     if (o.owner == PlayerClan && o.target == 0 && o.guarding == 0 && o.kind != kind::Planet &&
         o.kind != kind::Rhydon) {
@@ -82,13 +69,6 @@ void standingOrder(GameState& s, GameObject& o) {
 
 void UpkeepPass(GameState& s) {
     for (int i = 1; i <= s.highestObject; ++i) {
-        // The targets lie anywhere in the table: fetch those of a few records ahead.
-        if (i + PrefetchAhead < MaxObjects) {
-            const GameObject& ahead = s.obj(i + PrefetchAhead);
-            prefetchObject(s, ahead.target);
-            prefetchObject(s, ahead.orderTarget);
-        }
-        claimRecord(s, i + ClaimAhead);
         GameObject& o = s.obj(i);
         if (o.alive != 1 || o.owner < 0 || o.owner > 8 || o.kind == kind::Wreck) continue;
         // 1. Exploring.
@@ -98,13 +78,15 @@ void UpkeepPass(GameState& s) {
         clampPosition(s, o);
         standingOrder(s, o);
         // 10. Sector marking at the four corners 200 units out.
-        markSectors(s, o);
+        markSector(s, o.x - 200, o.y - 200, o.owner);
+        markSector(s, o.x + 200, o.y - 200, o.owner);
+        markSector(s, o.x - 200, o.y + 200, o.owner);
+        markSector(s, o.x + 200, o.y + 200, o.owner);
         // 11. Surprise boxes.
         pickUpBox(s, i);
-        // 12. Order timer: one less, and none left for an idle ship under 40.
-        int32_t timer = o.orderTimer;
-        timer -= static_cast<int32_t>(timer > 0);
-        o.orderTimer = (o.thrusting == 0) & (timer < 40) ? 0 : timer;
+        // 12. Order timer.
+        if (o.orderTimer > 0) o.orderTimer -= 1;
+        if (o.thrusting == 0 && o.orderTimer < 40) o.orderTimer = 0;
         // 13. The computer clans' target choice.
         if (o.owner != PlayerClan) computerTargetChoice(s, i);
         // 14, 15. Damage and destruction; the attacker is forgotten.

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/draw_list.h"
 #include "render/sprite.h"
 #include "state/codes.h"
 #include "state/game_object.h"
@@ -116,7 +115,6 @@ struct GameState {
 
     // ---- bitmaps and sprites ------------------------------------------------
     platform::Bitmap backBuffer;                   // the frame, composed every tick
-    platform::DrawList worldDrawing;               // the world view's drawing calls, drawn in parallel rows
     platform::Bitmap minimapBitmap;                // 128 x 128
     platform::Bitmap atlas;                        // the sprite atlas, 980 x 1500
     platform::Bitmap boomSheet;                    // the explosion sheet, 198 x 264

@@ -25,6 +25,24 @@ inline int32_t wrapMul(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
 
+// The distance of two coordinates along one axis, taken wide so that no
+// difference of 32-bit values overflows.
+inline int64_t distance(int32_t a, int32_t b) {
+    const int64_t d = static_cast<int64_t>(a) - b;
+    return d < 0 ? -d : d;
+}
+
+// The highest object index a loop over the table may read: highestObject,
+// kept inside the table whatever a loaded game holds.
+inline int32_t lastIndex(const GameState& s) { return s.highestObject < MaxObjects ? s.highestObject : MaxObjects - 1; }
+
+// Sector of a world coordinate by unsigned division, kept inside the grids'
+// 0..64 so that a point off the field never indexes outside them.
+inline int sectorIndexOf(int32_t v) {
+    const uint32_t u = static_cast<uint32_t>(v) / 1024u;
+    return u > 64u ? 64 : static_cast<int>(u);
+}
+
 // Decimal text of a signed integer, no separators.
 std::string intToText(int32_t v);
 // Appends the decimal text of v to out without a temporary.

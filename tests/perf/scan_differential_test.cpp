@@ -1,22 +1,15 @@
-// The sector index and the box masks against the literal scans and box walk:
-// the crowded galaxy run with each must give the same saved game after every tick.
+// The sector index against the literal scans: the crowded galaxy run with
+// each must give the same saved game after every tick.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "persist/save_file.h"
-#include "sim/boxes.h"
 #include "sim/sector_index.h"
 #include "tests/perf/situations.h"
 #include "tests/support/test_game.h"
 
 namespace {
-
-// The searches and the box pickup both walk the tables as written.
-struct LiteralScans {
-    explicit LiteralScans(bool on) { useLiteralScans = useLiteralBoxWalk = on; }
-    ~LiteralScans() { useLiteralScans = useLiteralBoxWalk = false; }
-};
 
 // Two games from one crowded galaxy; the first is fast-forwarded with the
 // index by `from` ticks and copied into the second, then both run `count`
@@ -29,18 +22,13 @@ void runShard(int from, int count) {
     Services* services = literal.s().services;
     literal.s() = indexed.s();
     literal.s().services = services;
+    literal.window->sectorIndex().literal = true;
 
-    int contestedSearches = 0, boxesTaken = 0;
+    int contestedSearches = 0;
     for (int t = 0; t < count; ++t) {
         ASSERT_TRUE(indexed.s().tmrMainEnabled) << "the war ended at tick " << from + t;
-        const auto boxesBefore = indexed.s().boxes;
         indexed.window->onMainTimer();
-        for (int k = 0; k < 100; ++k)
-            boxesTaken += boxesBefore[k].x != indexed.s().boxes[k].x || boxesBefore[k].y != indexed.s().boxes[k].y;
-        {
-            LiteralScans on(true);
-            literal.window->onMainTimer();
-        }
+        literal.window->onMainTimer();
         const std::vector<uint8_t> a = encodeSavedGame(indexed.s());
         const std::vector<uint8_t> b = encodeSavedGame(literal.s());
         ASSERT_EQ(a.size(), b.size());
@@ -52,7 +40,6 @@ void runShard(int from, int count) {
         for (int i = 1; i <= indexed.s().highestObject; ++i) contestedSearches += indexed.s().obj(i).engaged;
     }
     EXPECT_GT(contestedSearches, 0) << "no warship ever engaged: the situation does not test the search";
-    EXPECT_GT(boxesTaken, 0) << "no box was picked up: the situation does not test the pickup";
 }
 
 }  // namespace

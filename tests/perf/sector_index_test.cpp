@@ -6,7 +6,6 @@
 #include <memory>
 #include <random>
 
-#include "sim/boxes.h"
 #include "sim/sector_index.h"
 
 namespace {
@@ -34,12 +33,13 @@ std::unique_ptr<GameState> randomCrowd(uint32_t seed, int count) {
 }  // namespace
 
 TEST(SectorIndex, FindsWhatTheWalksFind) {
+    auto index = std::make_unique<SectorIndex>();
     for (uint32_t seed = 1; seed <= 60; ++seed) {
         auto s = randomCrowd(seed, 400);
-        SectorIndexScope index(*s);
+        SectorIndexScope built(*index, *s);
         for (int i = 1; i <= s->highestObject; ++i) {
-            ASSERT_EQ(findEngagementEnemy(*s, i), scanEngagementEnemy(*s, i)) << "seed " << seed << " object " << i;
-            ASSERT_EQ(findGunTarget(*s, i), scanGunTarget(*s, i)) << "seed " << seed << " object " << i;
+            ASSERT_EQ(index->engagementEnemy(*s, i), scanEngagementEnemy(*s, i)) << "seed " << seed << " object " << i;
+            ASSERT_EQ(index->gunTarget(*s, i), scanGunTarget(*s, i)) << "seed " << seed << " object " << i;
         }
     }
 }
@@ -51,6 +51,7 @@ TEST(SectorIndex, ReachBoundariesAcrossSectorBorders) {
         {399, 0, true, true},  {400, 0, false, true},  {-399, 399, true, true}, {0, -400, false, true},
         {599, 599, false, true}, {600, 0, false, false}, {-600, 10, false, false}, {-599, -599, false, true},
     };
+    auto index = std::make_unique<SectorIndex>();
     for (const Case& c : cases) {
         GameState s;
         GameObject& p = s.obj(1);
@@ -58,9 +59,9 @@ TEST(SectorIndex, ReachBoundariesAcrossSectorBorders) {
         GameObject& e = s.obj(100);
         e.alive = 1, e.kind = kind::Zerkovan, e.owner = 3, e.x = 4096 + c.dx, e.y = 4096 + c.dy;
         s.highestObject = 100;
-        SectorIndexScope index(s);
-        EXPECT_EQ(findEngagementEnemy(s, 1), c.engaged ? 100 : 0) << c.dx << "," << c.dy;
-        EXPECT_EQ(findGunTarget(s, 1), c.gunned ? 100 : 0) << c.dx << "," << c.dy;
+        SectorIndexScope built(*index, s);
+        EXPECT_EQ(index->engagementEnemy(s, 1), c.engaged ? 100 : 0) << c.dx << "," << c.dy;
+        EXPECT_EQ(index->gunTarget(s, 1), c.gunned ? 100 : 0) << c.dx << "," << c.dy;
     }
 }
 
@@ -78,15 +79,11 @@ TEST(SectorIndex, GunPrefersTheFirstCruiserElseTheLastPlanet) {
     place(300, kind::Gengar, 5, 9500);
     place(200, kind::Gengar, 5, 12000);  // out of range
     s.highestObject = 300;
-    {
-        SectorIndexScope index(s);
-        EXPECT_EQ(findGunTarget(s, 1), 300);
-    }
-    s.obj(300).alive = 0;  // the next index no longer holds it
-    {
-        SectorIndexScope index(s);
-        EXPECT_EQ(findGunTarget(s, 1), 9);
-    }
+    auto index = std::make_unique<SectorIndex>();
+    SectorIndexScope built(*index, s);
+    EXPECT_EQ(index->gunTarget(s, 1), 300);
+    s.obj(300).alive = 0;  // a record read as it stands at the search
+    EXPECT_EQ(index->gunTarget(s, 1), 9);
 }
 
 // A cruiser finished during the planet pass is seen by the later guns.
@@ -96,19 +93,21 @@ TEST(SectorIndex, ObjectPlacedAfterTheBuildIsFound) {
     GameObject& p = s.obj(1);
     p.alive = 1, p.kind = kind::Planet, p.owner = 2, p.x = 20000, p.y = 20000;
     s.highestObject = 80;
-    SectorIndexScope index(s);
+    auto index = std::make_unique<SectorIndex>();
+    SectorIndexScope built(*index, s);
     GameObject& c = s.obj(81);
     c.alive = 1, c.kind = kind::Moltres, c.owner = 6, c.x = 20100, c.y = 19900;
     s.highestObject = 81;
-    noteObjectPlaced(s, 81);
-    EXPECT_EQ(findGunTarget(s, 1), 81);
-    EXPECT_EQ(findEngagementEnemy(s, 1), 81);
+    index->notePlaced(s, 81);
+    EXPECT_EQ(index->gunTarget(s, 1), 81);
+    EXPECT_EQ(index->engagementEnemy(s, 1), 81);
 }
 
 // An index built for one game is never read for another: that one is walked.
 TEST(SectorIndex, OtherGameIsWalked) {
     auto a = randomCrowd(3, 300);
     auto b = randomCrowd(4, 300);
-    SectorIndexScope index(*a);
-    for (int i = 1; i <= 300; ++i) ASSERT_EQ(findEngagementEnemy(*b, i), scanEngagementEnemy(*b, i));
+    auto index = std::make_unique<SectorIndex>();
+    SectorIndexScope built(*index, *a);
+    for (int i = 1; i <= 300; ++i) ASSERT_EQ(index->engagementEnemy(*b, i), scanEngagementEnemy(*b, i));
 }

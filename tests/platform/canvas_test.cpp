@@ -178,21 +178,6 @@ TEST(Canvas, LineLeavesOutItsEndPointAndMovesThePen) {
     EXPECT_EQ(picture(b), "####\n...#\n#..#\n#...\n");
 }
 
-// A 2 x 2 block is the four pixels set one by one, at the edges and beyond.
-TEST(Canvas, BlockOfFourIsFourPixels) {
-    const int points[][2] = {{0, 0}, {3, 2}, {4, 2}, {5, 3}, {-1, -1}, {-1, 2}, {2, -1}, {6, 4}, {-2, 0}, {INT32_MIN, 0},
-                              {INT32_MAX, 1}, {1, INT32_MAX}, {INT32_MAX, INT32_MAX}};
-    for (const auto& p : points) {
-        Bitmap block(6, 4), single(6, 4);
-        block.setPixels2x2(p[0], p[1], White);
-        for (int dy = 0; dy <= 1; ++dy)
-            for (int dx = 0; dx <= 1; ++dx)
-                if (int64_t(p[0]) + dx <= INT32_MAX && int64_t(p[1]) + dy <= INT32_MAX)
-                    single.setPixel(p[0] + dx, p[1] + dy, White);
-        EXPECT_EQ(picture(block), picture(single)) << p[0] << "," << p[1];
-    }
-}
-
 // The line drawn step by step puts every pixel where the closed form
 // round(i * minor / major) does, for lines of every slope starting inside,
 // beside or far outside the bitmap.

@@ -2,6 +2,8 @@
 // fuel reserve, the iron rows and the prices.
 #include <gtest/gtest.h>
 
+#include "sim/sector_index.h"
+
 #include "sim/passes.h"
 #include "sim/planet_steps.h"
 #include "tests/support/scenario.h"
@@ -138,23 +140,25 @@ TEST(ComputerBuilding, RunsInThePlanetPassOnlyWhenIdleEveryTenthTick) {
     for (int tick : {8, 10, 20}) {
         f.s.tickCounter = tick;
         for (int c = 1; c <= 8; ++c) f.s.clanPlanets[c] = 0;
-        PlanetPass(f.s);
+        SectorIndex index;
+        PlanetPass(f.s, index);
     }
     EXPECT_EQ(p.hasShield, 0);
     p.buildKind = kind::Zerkovan;  // building: the program waits
     p.buildTotal = 1000;
     f.s.tickCounter = 9;
-    PlanetPass(f.s);
+    SectorIndex index;
+    PlanetPass(f.s, index);
     EXPECT_EQ(p.hasShield, 0);
     p.buildKind = 0;
     f.s.tickCounter = 19;
-    PlanetPass(f.s);
+    PlanetPass(f.s, index);
     EXPECT_EQ(p.hasShield, 1);
     // The player's planets never run it.
     Fixture g;
     g.p->owner = 1;
     g.p->people = 500;
     g.s.tickCounter = 9;
-    PlanetPass(g.s);
+    PlanetPass(g.s, index);
     EXPECT_EQ(g.p->hasShield, 0);
 }

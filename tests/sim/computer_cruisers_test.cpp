@@ -2,6 +2,8 @@
 // warships and colonizers, and the answer to an attack on their planets.
 #include <gtest/gtest.h>
 
+#include "sim/sector_index.h"
+
 #include <vector>
 
 #include "app/new_game.h"
@@ -26,7 +28,8 @@ struct Fixture {
         for (int k = 0; k < n; ++k) placePlanet(s, 2 + 2 * k, c, 5000 + 700 * k, 5000);
         s.tickCounter = 1;
         for (int cl = 1; cl <= 8; ++cl) s.clanPlanets[cl] = 0;
-        PlanetPass(s);
+        SectorIndex index;
+        PlanetPass(s, index);
     }
 };
 

@@ -2,6 +2,8 @@
 // population growth, regeneration and the clans' planet lists.
 #include <gtest/gtest.h>
 
+#include "sim/sector_index.h"
+
 #include "sim/passes.h"
 #include "tests/support/scenario.h"
 #include "tests/support/test_game.h"
@@ -12,7 +14,8 @@ namespace {
 void planetPassAt(GameState& s, int tick) {
     s.tickCounter = tick;
     for (int c = 1; c <= 8; ++c) s.clanPlanets[c] = 0;
-    PlanetPass(s);
+    SectorIndex index;
+    PlanetPass(s, index);
 }
 
 struct IncomeCase {

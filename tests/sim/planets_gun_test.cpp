@@ -2,6 +2,8 @@
 // cruiser, the fuel rule, the shot, and the clans' attacker record it fills.
 #include <gtest/gtest.h>
 
+#include "sim/sector_index.h"
+
 #include "sim/passes.h"
 #include "sim/planet_steps.h"
 #include "tests/support/scenario.h"
@@ -37,7 +39,7 @@ TEST(PlanetGun, ScanPrefersACruiserAndOtherwiseTheLastPlanet) {
     placePlanet(f.s, 50, 1, 10200, 10200);             // own planet
     placePlanet(f.s, 60, 5, 10000, 10599);
     placePlanet(f.s, 70, 5, 10000, 10600);             // 600 away: out of range for the scan
-    planetGun(f.s, f.gun);
+    planetGun(f.s, f.gun, SectorIndex{});
     EXPECT_EQ(f.g().target, 60) << "with only planets in range, the last one found";
     EXPECT_EQ(f.s.obj(60).damageTaken, 2);
     EXPECT_EQ(f.s.obj(60).lastAttacker, f.gun);
@@ -48,7 +50,7 @@ TEST(PlanetGun, ScanPrefersACruiserAndOtherwiseTheLastPlanet) {
     const int c = placeCruiser(h.s, 100, 3, kind::Zerkovan, 10400, 9800);
     placePlanet(h.s, 60, 5, 10000, 10500);
     const int wreck = placeCruiser(h.s, 90, 3, kind::Wreck, 10000, 10000);
-    planetGun(h.s, h.gun);
+    planetGun(h.s, h.gun, SectorIndex{});
     EXPECT_EQ(h.g().target, c);
     EXPECT_EQ(h.s.obj(wreck).damageTaken, 0);
 }
@@ -72,7 +74,7 @@ TEST(PlanetGun, TargetKeptWithin600AndFoundOnlyWithFuel) {
         f.g().hasGun = static_cast<uint8_t>(c.hasGun);
         f.s.sectorOwner[9][9] = c.contested ? 9 : 0;
         f.g().target = t;
-        planetGun(f.s, f.gun);
+        planetGun(f.s, f.gun, SectorIndex{});
         EXPECT_EQ(f.g().target, c.kept ? t : 0) << c.name;
         EXPECT_EQ(f.s.obj(t).damageTaken, c.kept ? 2 : 0) << c.name;
     }
@@ -86,7 +88,7 @@ TEST(PlanetGun, TargetKeptWithin600AndFoundOnlyWithFuel) {
         const int t = placeCruiser(f.s, 100, 2, kind::Zerkovan, 10100, 10100);
         f.s.clanFuel[1] = c.fuel;
         f.s.sectorOwner[9][9] = c.contested ? 9 : 0;
-        planetGun(f.s, f.gun);
+        planetGun(f.s, f.gun, SectorIndex{});
         EXPECT_EQ(f.g().target, c.found ? t : 0) << c.name;
     }
     // A target of the gun's own clan (taken over since) is dropped.
@@ -95,7 +97,7 @@ TEST(PlanetGun, TargetKeptWithin600AndFoundOnlyWithFuel) {
     f.g().target = t;
     f.s.obj(t).owner = 1;
     f.s.clanFuel[1] = 0;
-    planetGun(f.s, f.gun);
+    planetGun(f.s, f.gun, SectorIndex{});
     EXPECT_EQ(f.g().target, 0);
 }
 
@@ -105,14 +107,15 @@ TEST(PlanetGun, HitOnAComputerPlanetFillsTheAttackerRecord) {
     // before the gun and so cannot see the hit it takes in this pass.
     const int later = placePlanet(f.s, 45, 3, 10300, 10300);
     f.s.tickCounter = 1;
-    PlanetPass(f.s);
+    SectorIndex index;
+    PlanetPass(f.s, index);
     EXPECT_EQ(f.g().target, later);
     EXPECT_EQ(f.s.attackerRecord[3], f.gun);
 
     GunFixture e;
     const int earlier = placePlanet(e.s, 30, 4, 10300, 10300);
     e.s.tickCounter = 1;
-    PlanetPass(e.s);
+    PlanetPass(e.s, index);
     EXPECT_EQ(e.g().target, earlier);
     EXPECT_EQ(e.s.attackerRecord[4], 0);
     EXPECT_EQ(e.s.obj(earlier).damageTaken, 2);

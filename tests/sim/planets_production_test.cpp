@@ -3,6 +3,8 @@
 // a destroyed planet coming back.
 #include <gtest/gtest.h>
 
+#include "sim/sector_index.h"
+
 #include "sim/passes.h"
 #include "sim/planet_steps.h"
 #include "tests/support/scenario.h"
@@ -14,7 +16,8 @@ namespace {
 void planetPass(GameState& s, int tick = 1) {
     s.tickCounter = tick;
     for (int c = 1; c <= 8; ++c) s.clanPlanets[c] = 0;
-    PlanetPass(s);
+    SectorIndex index;
+    PlanetPass(s, index);
 }
 
 // The live cruisers of a kind, counted over the object table.

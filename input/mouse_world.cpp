@@ -36,7 +36,7 @@ bool explored(const GameState& s, int32_t x, int32_t y) {
 }
 
 bool within(int32_t a, int32_t b, int32_t reach) {
-    return std::llabs(static_cast<long long>(a) - static_cast<long long>(b)) < reach;
+    return distance(a, b) < reach;
 }
 
 // Near the world point: a 20-unit box, or 90 for a planet.

@@ -3,10 +3,8 @@
 #include "render/hud.h"
 
 #include "render/hud_parts.h"
-#include "render/hud_text_log.h"
+#include "state/services.h"
 #include "state/helpers.h"
-
-std::vector<HudTextEntry>* hudTextLog = nullptr;
 
 namespace hud {
 
@@ -35,7 +33,7 @@ void copyFromAtlas(GameState& s, platform::CopyMode mode, int sx, int sy, int x1
 void text(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view t) {
     s.backBuffer.font = font;
     s.backBuffer.textOut(x, y, t);
-    if (hudTextLog) hudTextLog->push_back(HudTextEntry{x, y, font, std::string(t)});
+    if (s.services) s.services->hudTextDrawn(x, y, font, t);
 }
 
 void numberLine(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view label, int32_t value,

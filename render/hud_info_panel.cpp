@@ -26,17 +26,6 @@ std::string_view rankText(const GameState& s, const GameObject& o) {
     return s.rankNames[static_cast<size_t>(k)];
 }
 
-void appendCallsign(const GameState& s, int32_t i, std::string& out) {
-    const uint32_t u = static_cast<uint32_t>(i);
-    out += s.callsignWords[(u / 1000) % 10];
-    out += '-';
-    out += s.callsignWords[10 + (u / 100) % 10];
-    out += '-';
-    out += s.callsignWords[20 + (u / 10) % 10];
-    out += '-';
-    out += s.callsignWords[30 + u % 10];
-}
-
 namespace hud {
 
 namespace {
@@ -94,7 +83,7 @@ void drawCruiserDetails(GameState& s, int index, const GameObject& o) {
     const int W = s.screenWidth, H = s.screenHeight;
     text(s, FD, W - 120, H - 315, tableText(s.kindNames, o.kind));
     std::string& t = line();
-    appendCallsign(s, index, t);
+    callsign(s, index, t);
     text(s, FD, W - 138, H - 300, t);
     ratioLine(s, FD, W - 138, H - 270, "Force field: ", o.forceField, o.maxForceField);
     numberLine(s, FD, W - 138, H - 255, "Attack power: ", o.attack);

@@ -17,5 +17,3 @@ const std::string& constellationName(const GameState& s, int32_t y);
 std::string_view activityName(const GameState& s, const GameObject& o);
 // "Suicide" for a Cloyster-13, else the rank name; ranks above the last show "Marshal".
 std::string_view rankText(const GameState& s, const GameObject& o);
-// Appends the callsign of object i (four callsign words joined by "-").
-void appendCallsign(const GameState& s, int32_t i, std::string& out);

@@ -15,6 +15,21 @@ bool insideSource(const platform::Bitmap& src, int x, int y, int w, int h) {
     return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x <= src.width() - w && y <= src.height() - h;
 }
 
+// The part of a sprite at (left, top) inside the destination: destination
+// corner (dx, dy), sprite offset (ox, oy), size w x h (empty when w or h <= 0).
+struct Clip {
+    int64_t dx, dy, ox, oy, w, h;
+};
+
+Clip clipSprite(const Sprite& sprite, const platform::Bitmap& dst, int left, int top) {
+    Clip c{left, top, 0, 0, sprite.width, sprite.height};
+    if (c.dx < 0) { c.ox = -c.dx; c.w += c.dx; c.dx = 0; }
+    if (c.dy < 0) { c.oy = -c.dy; c.h += c.dy; c.dy = 0; }
+    c.w = std::min<int64_t>(c.w, dst.width() - c.dx);
+    c.h = std::min<int64_t>(c.h, dst.height() - c.dy);
+    return c;
+}
+
 // The mask's AND and the image's OR in one pass over the destination, the
 // image ANDed with tint: the very pixels of the two rectangle copies, as long
 // as both rectangles lie inside their source and it is another bitmap (else
@@ -24,11 +39,7 @@ bool blitMasked(const Sprite& sprite, platform::Bitmap& dst, int left, int top, 
     if (&src == &dst || !insideSource(src, sprite.imageX, sprite.imageY, sprite.width, sprite.height) ||
         !insideSource(src, sprite.maskX, sprite.maskY, sprite.width, sprite.height))
         return false;
-    int64_t dx = left, dy = top, ox = 0, oy = 0, w = sprite.width, h = sprite.height;
-    if (dx < 0) { ox = -dx; w += dx; dx = 0; }
-    if (dy < 0) { oy = -dy; h += dy; dy = 0; }
-    w = std::min<int64_t>(w, dst.width() - dx);
-    h = std::min<int64_t>(h, dst.height() - dy);
+    const auto [dx, dy, ox, oy, w, h] = clipSprite(sprite, dst, left, top);
     dst.copyMode = platform::CopyMode::Or;
     if (w <= 0 || h <= 0) return true;
     const size_t sw = static_cast<size_t>(src.width()), dw = static_cast<size_t>(dst.width());
@@ -47,11 +58,7 @@ bool blitSpans(const Sprite& sprite, platform::Bitmap& dst, int left, int top) {
     const SpriteSpans& sp = *sprite.spans;
     const platform::Bitmap& src = *sprite.source;
     if (&src == &dst || !sp.matches(sprite)) return false;
-    int64_t dx = left, dy = top, ox = 0, oy = 0, w = sprite.width, h = sprite.height;
-    if (dx < 0) { ox = -dx; w += dx; dx = 0; }
-    if (dy < 0) { oy = -dy; h += dy; dy = 0; }
-    w = std::min<int64_t>(w, dst.width() - dx);
-    h = std::min<int64_t>(h, dst.height() - dy);
+    const auto [dx, dy, ox, oy, w, h] = clipSprite(sprite, dst, left, top);
     dst.copyMode = platform::CopyMode::Or;
     if (w <= 0 || h <= 0) return true;
     const int64_t x0 = ox, x1 = ox + w;  // visible columns of the sprite
@@ -66,7 +73,9 @@ bool blitSpans(const Sprite& sprite, platform::Bitmap& dst, int left, int top) {
             const int64_t a = std::max<int64_t>(run.x, x0), b = std::min<int64_t>(run.x + run.length, x1);
             if (a >= b) continue;
             if (run.kind == SpriteSpans::Opaque) {
-                std::memcpy(d + (a - ox), p + a, static_cast<size_t>(b - a) * sizeof(uint32_t));
+                // Short runs by hand: a library call costs more than the copy.
+                if (b - a <= 8) for (int64_t c = a; c < b; ++c) d[c - ox] = p[c];
+                else std::memcpy(d + (a - ox), p + a, static_cast<size_t>(b - a) * sizeof(uint32_t));
             } else {
                 for (int64_t c = a; c < b; ++c) d[c - ox] = (d[c - ox] & m[c]) | p[c];
             }

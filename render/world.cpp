@@ -70,7 +70,7 @@ void drawPlanet(GameState& s, int i) {
 
     const int sx = screenCoordinate(p.x, s.cameraX), sy = screenCoordinate(p.y, s.cameraY);
     draw(s.planetSprite, s.backBuffer, sx, sy);
-    if (std::llabs(int64_t{p.x} - s.mouseWorldX) < 100 && std::llabs(int64_t{p.y} - s.mouseWorldY) < 100)
+    if (distance(p.x, s.mouseWorldX) < 100 && distance(p.y, s.mouseWorldY) < 100)
         s.seenPlanet = 1;
 
     if (target == 0 || p.owner < 1 || p.owner > 8) return;

@@ -1,6 +1,5 @@
 # vekorath-contact-sheet OUT.bmp: every sprite of the game drawn with the
 # blitter onto one labelled sheet, for looking at the art.
 add_executable(vekorath-contact-sheet
-  ${CMAKE_SOURCE_DIR}/tools/contact_sheet/main.cpp
-  ${CMAKE_SOURCE_DIR}/tools/contact_sheet/bmp_file.cpp)
+  ${CMAKE_SOURCE_DIR}/tools/contact_sheet/main.cpp)
 target_link_libraries(vekorath-contact-sheet PRIVATE vekorath_core)

@@ -15,8 +15,7 @@ foreach(f ${HELP_SOURCES})
 endforeach()
 
 add_executable(vekorath-helppictures
-  ${CMAKE_SOURCE_DIR}/resources/help/make_pictures.cpp
-  ${CMAKE_SOURCE_DIR}/tools/headless/bmp_writer.cpp)
+  ${CMAKE_SOURCE_DIR}/resources/help/make_pictures.cpp)
 target_link_libraries(vekorath-helppictures PRIVATE vekorath_core)
 set(HELP_PICTURES)
 foreach(n zerkovan cloyster moltres gengar rhydon planet box alert_fuel alert_planet alert_loss

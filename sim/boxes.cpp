@@ -46,7 +46,7 @@ void pickUpBox(GameState& s, int i) {
     if (s.boxSectors[sectorIndexOf(o.x)][sectorIndexOf(o.y)] == 0) return;
     for (int k = 0; k < 100; ++k) {
         BoxPoint& b = s.boxes[k];
-        if (std::llabs(static_cast<int64_t>(b.x) - o.x) >= 30 || std::llabs(static_cast<int64_t>(b.y) - o.y) >= 30)
+        if (distance(b.x, o.x) >= 30 || distance(b.y, o.y) >= 30)
             continue;
         const int e = random(s, 10);
         applyBoxEffect(s, i, e);

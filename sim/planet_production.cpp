@@ -42,22 +42,9 @@ bool requirementsHold(const GameState& s, const GameObject& p, const BuildableKi
            (k.code != kind::Rhydon || s.clanPlanets[c] < PlanetCount);
 }
 
-// The first free slot from 81 up to highestObject + 1. Slots above 8999 are
-// never used: the tick caps highestObject there, so an object beyond it would
-// never be processed again. Slot 81 is always looked at, even when
-// highestObject has fallen below 80, or no cruiser could ever be built again.
-int32_t freeCruiserSlot(const GameState& s) {
-    int32_t last = s.highestObject + 1;
-    if (last < FirstCruiser) last = FirstCruiser;
-    if (last > HighestObjectCap) last = HighestObjectCap;
-    for (int32_t j = FirstCruiser; j <= last; ++j)
-        if (s.obj(j).alive == 0) return j;
-    return 0;
-}
-
 void finishCruiser(GameState& s, int i, SectorIndex& index) {
     GameObject& p = s.obj(i);
-    const int32_t j = freeCruiserSlot(s);
+    const int32_t j = allocateObject(s);
     if (j == 0) {
         postMessage(s, "Cannot create unit, max to 8999");
         return;

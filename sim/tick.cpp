@@ -49,7 +49,7 @@ void boxBookkeeping(GameState& s) {
     for (int k = 0; k < 100; ++k) {
         const int32_t bx = s.boxes[k].x, by = s.boxes[k].y;
         drawBox(s, k);
-        if (std::llabs(int64_t(bx) - s.mouseWorldX) < 14 && std::llabs(int64_t(by) - s.mouseWorldY) < 14) s.seenBox = 1;
+        if (distance(bx, s.mouseWorldX) < 14 && distance(by, s.mouseWorldY) < 14) s.seenBox = 1;
         s.boxSectors[sectorIndexOf(bx - 200)][sectorIndexOf(by - 200)] = 1;
         s.boxSectors[sectorIndexOf(bx + 200)][sectorIndexOf(by - 200)] = 1;
         s.boxSectors[sectorIndexOf(bx - 200)][sectorIndexOf(by + 200)] = 1;

@@ -32,16 +32,15 @@ std::string intToText(int32_t v) {
     return s;
 }
 
-std::string callsign(const GameState& s, int32_t i) {
-    uint32_t u = static_cast<uint32_t>(i);
-    std::string out = s.callsignWords[(u / 1000) % 10];
+void callsign(const GameState& s, int32_t i, std::string& out) {
+    const uint32_t u = static_cast<uint32_t>(i);
+    out += s.callsignWords[(u / 1000) % 10];
     out += '-';
     out += s.callsignWords[10 + (u / 100) % 10];
     out += '-';
     out += s.callsignWords[20 + (u / 10) % 10];
     out += '-';
     out += s.callsignWords[30 + u % 10];
-    return out;
 }
 
 // Slot 81 is always looked at, even when highestObject has fallen below 80

@@ -48,8 +48,9 @@ std::string intToText(int32_t v);
 // Appends the decimal text of v to out without a temporary.
 void appendInt(std::string& out, int32_t v);
 
-// The callsign of object i from the four groups of callsignWords.
-std::string callsign(const GameState& s, int32_t i);
+// Appends the callsign of object i, from the four groups of callsignWords, to
+// out (no temporary string: the HUD writes one every tick).
+void callsign(const GameState& s, int32_t i, std::string& out);
 
 // First free cruiser slot from 81 up to highestObject + 1 (at least 81, at
 // most 8999), or 0 when none.

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/canvas.h"
+
 class Services {
 public:
     virtual ~Services() = default;
@@ -34,4 +36,8 @@ public:
     // The game has just set the message line (postMessage). Nothing to do for
     // the real window; the headless twin logs every posting.
     virtual void messagePosted(std::string_view) {}
+    // The HUD has just written text at (x, y) of the frame in font. Nothing to
+    // do for the real window; the headless twin keeps them for tests that read
+    // the HUD without reading glyphs.
+    virtual void hudTextDrawn(int, int, const platform::FontSpec&, std::string_view) {}
 };

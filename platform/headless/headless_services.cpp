@@ -68,3 +68,7 @@ void HeadlessServices::messageBox(const std::string& text) { messageBoxes.push_b
 void HeadlessServices::messagePosted(std::string_view text) {
     if (keepPostedMessages) postedMessages.emplace_back(text);
 }
+
+void HeadlessServices::hudTextDrawn(int x, int y, const platform::FontSpec& font, std::string_view text) {
+    if (keepHudTexts) hudTexts.push_back(HudText{x, y, font, std::string(text)});
+}

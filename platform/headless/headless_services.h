@@ -29,6 +29,7 @@ public:
     std::string findFile(const std::string& name) override;
     void messageBox(const std::string& text) override;
     void messagePosted(std::string_view text) override;
+    void hudTextDrawn(int x, int y, const platform::FontSpec& font, std::string_view text) override;
 
     // Virtual time: the music position advances with the ticks the driver runs.
     void advanceMs(int ms);
@@ -42,6 +43,15 @@ public:
     // (kept only while keepPostedMessages is set).
     bool keepPostedMessages = false;
     std::vector<std::string> postedMessages;
+    // Every text the HUD wrote, with its place and font (kept only while
+    // keepHudTexts is set).
+    struct HudText {
+        int x = 0, y = 0;
+        platform::FontSpec font;
+        std::string text;
+    };
+    bool keepHudTexts = false;
+    std::vector<HudText> hudTexts;
     bool musicOpenNow = false;
     bool musicIsPlaying = false;
     std::string musicFile;

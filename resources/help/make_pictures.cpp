@@ -9,7 +9,7 @@
 #include "render/sprite_tables.h"
 #include "resources/art.h"
 #include "state/game_state.h"
-#include "tools/headless/bmp_writer.h"
+#include "platform/bmp_file.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // Symbol's Greek letters; and a sample sheet written for a look by eye.
 #include <gtest/gtest.h>
 
+#include "platform/bmp_file.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -42,36 +44,6 @@ std::vector<Colour> pixelsOf(const FontSpec& font, std::string_view text) {
     return {b.pixels(), b.pixels() + 40 * 30};
 }
 
-// 24-bit BMP, rows bottom-up padded to four bytes.
-bool writeBmp(const Bitmap& b, const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const int rowBytes = (b.width() * 3 + 3) & ~3;
-    const uint32_t dataSize = uint32_t(rowBytes) * uint32_t(b.height());
-    unsigned char header[54] = {'B', 'M'};
-    auto put32 = [&](int at, uint32_t v) { for (int k = 0; k < 4; ++k) header[at + k] = uint8_t(v >> (8 * k)); };
-    put32(2, 54 + dataSize);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, uint32_t(b.width()));
-    put32(22, uint32_t(b.height()));
-    header[26] = 1;
-    header[28] = 24;
-    put32(34, dataSize);
-    std::fwrite(header, 1, sizeof header, f);
-    std::vector<unsigned char> row(static_cast<size_t>(rowBytes), 0);
-    for (int y = b.height() - 1; y >= 0; --y) {
-        for (int x = 0; x < b.width(); ++x) {
-            const Colour c = b.pixel(x, y);
-            row[size_t(x) * 3] = uint8_t(blue(c));
-            row[size_t(x) * 3 + 1] = uint8_t(green(c));
-            row[size_t(x) * 3 + 2] = uint8_t(red(c));
-        }
-        std::fwrite(row.data(), 1, row.size(), f);
-    }
-    return std::fclose(f) == 0;
-}
-
 }  // namespace
 
 TEST(Font, EveryFaceDrawsTheHudTexts) {
@@ -98,7 +70,7 @@ TEST(Font, EveryFaceDrawsTheHudTexts) {
         const int after = int(std::count(sheet.pixels(), sheet.pixels() + 360 * 150, Black));
         EXPECT_GT(before - after, 10) << line.text;
     }
-    EXPECT_TRUE(writeBmp(sheet, buildDir() + "font_sample.bmp"));
+    EXPECT_TRUE(writeBmp24(sheet, buildDir() + "font_sample.bmp"));
 }
 
 TEST(Font, HeightIsTheEm) {

@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "render/hud.h"
-#include "render/hud_text_log.h"
 #include "tests/support/test_game.h"
 
 class HudTest : public ::testing::Test {
 protected:
     TestGame game{7};
-    std::vector<HudTextEntry> texts;
+    std::vector<HeadlessServices::HudText>& texts = game.services->hudTexts;
     int W = 0, H = 0;
 
     GameState& s() { return game.s(); }
@@ -28,9 +27,8 @@ protected:
         s().mouseY = 300;
         s().dragging = 0;
         s().messageTime = 0;
-        hudTextLog = &texts;
+        game.services->keepHudTexts = true;
     }
-    void TearDown() override { hudTextLog = nullptr; }
 
     // Focus on object i as the review pass does for a selected object.
     void focus(int i) {
@@ -85,13 +83,13 @@ protected:
     platform::Colour px(int x, int y) { return s().backBuffer.pixel(x, y); }
 
     // The texts written at (x, y).
-    const HudTextEntry* textAt(int x, int y) {
+    const HeadlessServices::HudText* textAt(int x, int y) {
         for (const auto& t : texts)
             if (t.x == x && t.y == y) return &t;
         return nullptr;
     }
     std::string textAtOr(int x, int y) {
-        const HudTextEntry* t = textAt(x, y);
+        const HeadlessServices::HudText* t = textAt(x, y);
         return t ? t->text : std::string("<none>");
     }
     std::vector<int> contextCommands() {

@@ -91,7 +91,7 @@ TEST_F(HudTest, HoveredBuildingSetsItsTextAndIsTintedLime) {
     runHud();
     EXPECT_EQ(s().statusText, "Super Shields takes half of damage (5000 fuel)");
     EXPECT_EQ(px(X + 66, 27), rgb(0, 255, 0));  // left of the plain shield at X + 88
-    const HudTextEntry* status = textAt(5, H - 27);
+    const HeadlessServices::HudText* status = textAt(5, H - 27);
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->text, "Super Shields takes half of damage (5000 fuel)");
 

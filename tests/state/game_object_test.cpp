@@ -32,8 +32,11 @@ TEST(Helpers, IntToText) {
 TEST(Helpers, CallsignUsesOneWordPerDigit) {
     auto s = std::make_unique<GameState>();
     for (int k = 0; k < 40; ++k) s->callsignWords[k] = "w" + std::to_string(k);
-    EXPECT_EQ(callsign(*s, 81), "w0-w10-w28-w31");
-    EXPECT_EQ(callsign(*s, 9000), "w9-w10-w20-w30");
+    std::string a = "Callsign: ", b;
+    callsign(*s, 81, a);
+    callsign(*s, 9000, b);
+    EXPECT_EQ(a, "Callsign: w0-w10-w28-w31");  // appended to what is there
+    EXPECT_EQ(b, "w9-w10-w20-w30");
 }
 
 TEST(Helpers, AllocateAndFreeSlots) {

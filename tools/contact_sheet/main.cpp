@@ -9,7 +9,7 @@
 
 #include "render/sprite_tables.h"
 #include "resources/art.h"
-#include "tools/contact_sheet/bmp_file.h"
+#include "platform/bmp_file.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
         sheet.copy(s.atlas, 16 * c, 862, 16 * c + 16, 878, c == 0 ? "hover" : std::to_string(c));
     }
     sheet.newLine();
-    if (!writeBmp(sheet.bmp, argv[1])) {
+    if (!writeBmp24(sheet.bmp, argv[1])) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

@@ -22,7 +22,7 @@
 #include "app/window.h"
 #include "persist/save_file.h"
 #include "platform/headless/headless_services.h"
-#include "tools/headless/bmp_writer.h"
+#include "platform/bmp_file.h"
 #include "tools/headless/events.h"
 #include "tools/headless/report.h"
 #include "tools/headless/virtual_time.h"

@@ -1,6 +1,7 @@
-// The 24-bit BMP writer of the headless driver's --frame: bottom-up rows of
-// blue, green, red bytes, each row padded to four bytes.
-#include "tools/headless/bmp_writer.h"
+// The 24-bit BMP writer of the headless driver's --frame, the contact sheet and
+// the help pictures: bottom-up rows of blue, green, red bytes, each row padded
+// to four bytes.
+#include "platform/bmp_file.h"
 
 #include <cstdint>
 #include <fstream>

@@ -73,9 +73,8 @@ bool blitSpans(const Sprite& sprite, platform::Bitmap& dst, int left, int top) {
             const int64_t a = std::max<int64_t>(run.x, x0), b = std::min<int64_t>(run.x + run.length, x1);
             if (a >= b) continue;
             if (run.kind == SpriteSpans::Opaque) {
-                // Short runs by hand: a library call costs more than the copy.
-                if (b - a <= 8) for (int64_t c = a; c < b; ++c) d[c - ox] = p[c];
-                else std::memcpy(d + (a - ox), p + a, static_cast<size_t>(b - a) * sizeof(uint32_t));
+                // By hand: for runs as short as a sprite's, a library call costs more than the copy.
+                for (int64_t c = a; c < b; ++c) d[c - ox] = p[c];
             } else {
                 for (int64_t c = a; c < b; ++c) d[c - ox] = (d[c - ox] & m[c]) | p[c];
             }

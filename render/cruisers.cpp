@@ -20,7 +20,6 @@ platform::Colour ownerColour(const GameState& s, int32_t owner) {
     return owner >= 0 && owner < static_cast<int32_t>(s.clanColours.size()) ? s.clanColours[owner] : platform::Black;
 }
 
-
 // A line from (x1, y1) to (x2, y2), both ends shifted by (dx, dy). A laser's
 // ends may lie anywhere in the 32-bit range, so the shift wraps.
 void shiftedLine(platform::Bitmap& b, int x1, int y1, int x2, int y2, int dx, int dy) {

@@ -12,6 +12,7 @@
 
 #include "render/sprite_tables.h"
 #include "resources/art.h"
+#include "resources/builtin/builtin_art.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST_F(Atlas, WarshipDirectionsDiffer) {
 TEST(Cursors, HotSpotsAndShapes) {
     const int hot[7][2] = {{0, 0}, {0, 9}, {9, 0}, {9, 9}, {9, 9}, {8, 8}, {0, 0}};
     for (int slot = 1; slot <= 6; ++slot) {
-        const CursorImage c = cursorImage(slot);
+        const CursorImage c = builtinCursor(slot);
         EXPECT_EQ(c.hotX, hot[slot][0]) << slot;
         EXPECT_EQ(c.hotY, hot[slot][1]) << slot;
         int white = 0, black = 0;

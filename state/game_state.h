@@ -10,7 +10,7 @@
 
 #include "platform/canvas.h"
 #include "platform/draw_list.h"
-#include "render/sprite.h"
+#include "render/game_art.h"
 #include "state/codes.h"
 #include "state/game_object.h"
 #include "state/rng.h"
@@ -118,12 +118,7 @@ struct GameState {
     platform::Bitmap backBuffer;                   // the frame, composed every tick
     platform::DrawList worldDrawing;               // the world view's drawing calls, drawn in parallel rows
     platform::Bitmap minimapBitmap;                // 128 x 128
-    platform::Bitmap atlas;                        // the sprite atlas, 980 x 1500
-    platform::Bitmap boomSheet;                    // the explosion sheet, 198 x 264
-    std::array<std::array<Sprite, 85>, 4> cruiserSprites{};  // [row][column]
-    Sprite colonizerSprite, planetSprite, boxSprite;
-    std::array<Sprite, 3> alertSprites{};
-    std::array<Sprite, 29> hudSprites{};
+    std::shared_ptr<const Art> art;                // the pictures and sprite tables, shared (render/game_art.h)
 
     // ---- window, timers and application (read by the platform after each handler)
     bool tmrMainEnabled = false;

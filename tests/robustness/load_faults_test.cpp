@@ -9,6 +9,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -110,6 +111,8 @@ constexpr Part parts[] = {
     {Fields::Cruisers, "Cruisers", 70, 130}, // a cruiser of the player's and one of a computer clan's
     {Fields::Others, "Others", 60, 150},     // a wreck if there is one, a free record and the last
 };
+// Names the part where a test lists its parameter.
+void PrintTo(const Part& p, std::ostream* os) { *os << p.name; }
 
 }  // namespace
 

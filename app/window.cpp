@@ -7,8 +7,6 @@
 #include "app/new_game.h"
 #include "media/help_browser.h"
 #include "persist/save_panel_view.h"
-#include "render/sprite_tables.h"
-#include "resources/art.h"
 #include "sim/tick.h"
 #include "state/helpers.h"
 
@@ -57,10 +55,8 @@ TfrmZrStart::TfrmZrStart(Services& services, int screenWidth, int screenHeight, 
     fillTextTables(s);
     // 14. Callsign words.
     readCallsignWords(s);
-    // 16. The pictures and the sprite tables.
-    drawAtlas(s.atlas);
-    drawExplosionSheet(s.boomSheet);
-    buildSpriteTables(s);
+    // 16. The pictures and the sprite tables: built in, shared by every window.
+    s.art = gameArt();
     help_ = std::make_unique<HelpBrowser>(programFolder, screenWidth, screenHeight);
 }
 

@@ -9,7 +9,7 @@ endif()
 # -O1 whatever the build type: libFuzzer wants many runs a second.
 set(VEK_FUZZ_FLAGS -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
   -fno-omit-frame-pointer)
-foreach(t vekorath_core vekorath_headless_platform)
+foreach(t vekorath_drawing vekorath_core vekorath_headless_platform)
   target_compile_options(${t} PRIVATE ${VEK_FUZZ_FLAGS})
 endforeach()
 # Comparison tracing guides the fuzzer through the checks of the file and
@@ -20,8 +20,9 @@ file(GLOB VEK_FUZZ_NO_CMP CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/resources/*.cpp ${CMAKE_SOURCE_DIR}/media/*.cpp ${CMAKE_SOURCE_DIR}/state/*.cpp
   ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/tests/support/invariants.cpp)
 set_source_files_properties(${VEK_FUZZ_NO_CMP} PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
-# Everything that links the instrumented core needs the sanitizer runtimes.
-target_link_options(vekorath_core INTERFACE -fsanitize=address,undefined)
+# Everything that links the instrumented libraries (the core links the drawing)
+# needs the sanitizer runtimes.
+target_link_options(vekorath_drawing INTERFACE -fsanitize=address,undefined)
 
 foreach(name load_saved_game events)
   add_executable(fuzz_${name}

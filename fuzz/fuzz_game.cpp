@@ -64,9 +64,6 @@ FuzzGame* makeGame() {
     for (int k = 0; k < 10 && s.tmrMainEnabled; ++k) w.onMainTimer();
     if (!s.tmrMainEnabled) fuzzFail("the fuzz galaxy ended before it was saved");
     g->pristine = std::make_unique<GameState>(s);
-    // The pictures never change; restore() keeps the window's own.
-    g->pristine->atlas = platform::Bitmap();
-    g->pristine->boomSheet = platform::Bitmap();
     game = g;
     std::atexit(removeScratchFolder);
     return g;
@@ -86,10 +83,7 @@ FuzzGame& fuzzGame() {
 }
 
 void FuzzGame::restore() {
-    platform::Bitmap atlas = std::move(s().atlas), boom = std::move(s().boomSheet);
     s() = *pristine;
-    s().atlas = std::move(atlas);
-    s().boomSheet = std::move(boom);
     services->sounds.clear();
     services->music.clear();
     services->messageBoxes.clear();

@@ -65,13 +65,13 @@ int bobbing(const GameState& s, int i, const GameObject& o) {
 
 void sprites(GameState& s, const GameObject& o, int sx, int sy) {
     if (o.kind == kind::Rhydon) {
-        draw(s.colonizerSprite, s.backBuffer, sx, sy);
+        draw(s.art->colonizerSprite, s.backBuffer, sx, sy);
         return;
     }
     const int r = warshipRow(o.kind);
     const int d = o.direction;
     if (r < 0 || d < 1 || d > 16) return;
-    const auto& row = s.cruiserSprites[r];
+    const auto& row = s.art->cruiserSprites[r];
     draw(row[d], s.backBuffer, sx, sy);
     if (o.thrusting == 1) draw(row[17 + d], s.backBuffer, sx, sy);
     if (o.firing == 1 && o.kind != kind::Cloyster) {
@@ -189,5 +189,5 @@ void drawObject(GameState& s, int i) {
 void drawExplosion(GameState& s, int i) {
     const GameObject& o = s.obj(i);
     if (!inDrawnArea(s, o.x, o.y) || o.forceField <= 0 || o.forceField >= 4) return;
-    draw(s.hudSprites[20 + o.forceField], s.backBuffer, wrapSub(o.x, s.cameraX), wrapSub(o.y, s.cameraY));
+    draw(s.art->hudSprites[20 + o.forceField], s.backBuffer, wrapSub(o.x, s.cameraX), wrapSub(o.y, s.cameraY));
 }

@@ -27,7 +27,7 @@ int focusedPlanet(const GameState& s) {
 
 void copyFromAtlas(GameState& s, platform::CopyMode mode, int sx, int sy, int x1, int y1, int x2, int y2) {
     s.backBuffer.copyMode = mode;
-    s.backBuffer.copyRect(x1, y1, s.atlas, sx, sy, x2 - x1, y2 - y1);
+    s.backBuffer.copyRect(x1, y1, s.art->atlas, sx, sy, x2 - x1, y2 - y1);
 }
 
 void text(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view t) {

@@ -7,9 +7,9 @@ namespace hud {
 void drawAlerts(GameState& s) {
     if (s.clanFuel[PlayerClan] <= 0 && s.tickCounter % 2 == 0) s.alertNoFuel = 1;
     const int cx = s.screenWidth / 2, y = s.screenHeight - 40;
-    if (s.alertNoFuel) draw(s.alertSprites[0], s.backBuffer, cx - 29, y);
-    if (s.alertPlanetAttacked) draw(s.alertSprites[1], s.backBuffer, cx - 9, y);
-    if (s.alertLoss) draw(s.alertSprites[2], s.backBuffer, cx + 11, y);
+    if (s.alertNoFuel) draw(s.art->alertSprites[0], s.backBuffer, cx - 29, y);
+    if (s.alertPlanetAttacked) draw(s.art->alertSprites[1], s.backBuffer, cx - 9, y);
+    if (s.alertLoss) draw(s.art->alertSprites[2], s.backBuffer, cx + 11, y);
     s.backBuffer.brushStyle = platform::BrushStyle::Clear;
 }
 

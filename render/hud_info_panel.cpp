@@ -54,9 +54,9 @@ void drawDepositGauge(GameState& s, int x, int32_t value, platform::Colour tint)
     // Deposits run 0..100; a larger value (from a foreign file) fills the chart, no more.
     const int n = (value > 100 ? 100 : value) * 28 / 100;
     const int H = s.screenHeight;
-    drawTinted(s.hudSprites[27], s.backBuffer, x, H - 200, tint);
-    for (int k = 1; k <= n; ++k) drawTinted(s.hudSprites[26], s.backBuffer, x, H - k - 203, tint);
-    drawTinted(s.hudSprites[25], s.backBuffer, x, H - n - 206, tint);
+    drawTinted(s.art->hudSprites[27], s.backBuffer, x, H - 200, tint);
+    for (int k = 1; k <= n; ++k) drawTinted(s.art->hudSprites[26], s.backBuffer, x, H - k - 203, tint);
+    drawTinted(s.art->hudSprites[25], s.backBuffer, x, H - n - 206, tint);
 }
 
 void drawPlanetDetails(GameState& s, int index, const GameObject& p) {

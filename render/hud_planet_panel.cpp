@@ -29,7 +29,7 @@ int levelIndex(int32_t level, int top) { return level < 0 ? 0 : (level > top ? t
 void drawBuildings(GameState& s, const GameObject& p, bool own) {
     const int X = s.screenWidth - 130;
     platform::Bitmap& b = s.backBuffer;
-    const auto& h = s.hudSprites;
+    const auto& h = s.art->hudSprites;
     // A placeholder, tinted dim, only on the player's own planets.
     auto dim = [&](int sprite, int cx, int cy) {
         if (own) drawTinted(h[static_cast<size_t>(sprite)], b, cx, cy, Dim);
@@ -61,7 +61,7 @@ void drawBuildings(GameState& s, const GameObject& p, bool own) {
 }
 
 void hover(GameState& s, int sprite, int cx, int cy, platform::Colour tint, const char* hint, int command) {
-    drawTinted(s.hudSprites[static_cast<size_t>(sprite)], s.backBuffer, cx, cy, tint);
+    drawTinted(s.art->hudSprites[static_cast<size_t>(sprite)], s.backBuffer, cx, cy, tint);
     s.statusText = hint;
     s.hoveredCommand = command;
 }
@@ -96,7 +96,7 @@ void hoverBuilding(GameState& s, const GameObject& p) {
               cmd::RhydonPlant);
     } else if (in(X + 80, X + 114, 88, 119) && p.mineLevel < 5) {
         const int level = levelIndex(p.mineLevel, 4);
-        drawTinted(s.hudSprites[7], s.backBuffer, X + 97, 115, Lime);
+        drawTinted(s.art->hudSprites[7], s.backBuffer, X + 97, 115, Lime);
         hover(s, 9 + level, X + 97, 98, Lime, mineTexts[level], cmd::Mine1 + level);
     } else if (in(X + 75, X + 105, 53, 97) && !p.hasGun) {
         hover(s, 15, X + 90, 75, Lime, "Gun attacks enemies (2000 fuel, 5+50 peoples)", cmd::Gun);
@@ -115,7 +115,7 @@ void drawPlanetPanel(GameState& s) {
     b.penStyle = platform::PenStyle::Solid;
     b.rectangle(X - 1, 8, X + 121, 124);
     const int phase = s.tickCounter % 150;
-    draw(s.hudSprites[phase < 50 ? 1 : (phase < 100 ? 2 : 3)], b, X + 60, 66);
+    draw(s.art->hudSprites[phase < 50 ? 1 : (phase < 100 ? 2 : 3)], b, X + 60, 66);
     const bool own = p.owner == PlayerClan;
     drawBuildings(s, p, own);
     if (own) hoverBuilding(s, p);

@@ -1,5 +1,5 @@
 // buildSpriteTables: every sprite of the game as a pair of rectangles in the
-// sprite atlas or the explosion sheet, built once by the window constructor.
+// sprite atlas or the explosion sheet, built once per art (render/game_art.h).
 #include "render/sprite_tables.h"
 
 #include "render/sprite_spans.h"
@@ -12,7 +12,7 @@ constexpr int hullColumn = 0, thrustColumn = 17, hitColumn = 34, fireColumn = 51
 
 }  // namespace
 
-void buildSpriteTables(GameState& s) {
+void buildSpriteTables(Art& s) {
     const platform::Bitmap* a = &s.atlas;
     const platform::Bitmap* boom = &s.boomSheet;
     auto& rows = s.cruiserSprites;
@@ -94,7 +94,7 @@ void buildSpriteTables(GameState& s) {
     h[28] = makeSprite(a, 381, 601, 411, 601, 30, 30);   // gunFlash
 
     // The sprites of the world, drawn by the thousand, get their mask runs
-    // (the atlas does not change after start-up). The panel pictures keep the
+    // (the art never changes once built). The panel pictures keep the
     // plain blit.
     for (auto& row : rows)
         for (Sprite& sp : row) attachSpriteSpans(sp);

@@ -1,7 +1,6 @@
-// The sprite tables, built once by the window constructor over the atlas and
-// the explosion sheet.
+// The sprite tables, built once per art over its atlas and explosion sheet.
 #pragma once
 
-#include "state/game_state.h"
+#include "render/game_art.h"
 
-void buildSpriteTables(GameState& s);
+void buildSpriteTables(Art& s);

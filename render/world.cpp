@@ -57,7 +57,7 @@ void drawBox(GameState& s, int k) {
     const BoxPoint& b = s.boxes[static_cast<size_t>(k)];
     if (b.x > s.cameraX - boxMargin && b.y > s.cameraY - boxMargin &&
         b.x < s.cameraX + s.screenWidth + boxMargin && b.y < s.cameraY + s.screenHeight + boxMargin) {
-        draw(s.boxSprite, s.backBuffer, b.x - s.cameraX, b.y - s.cameraY);
+        draw(s.art->boxSprite, s.backBuffer, b.x - s.cameraX, b.y - s.cameraY);
     }
 }
 
@@ -69,7 +69,7 @@ void drawPlanet(GameState& s, int i) {
     if (!inDrawnArea(s, p.x, p.y) && !inDrawnArea(s, t.x, t.y)) return;
 
     const int sx = screenCoordinate(p.x, s.cameraX), sy = screenCoordinate(p.y, s.cameraY);
-    draw(s.planetSprite, s.backBuffer, sx, sy);
+    draw(s.art->planetSprite, s.backBuffer, sx, sy);
     if (distance(p.x, s.mouseWorldX) < 100 && distance(p.y, s.mouseWorldY) < 100)
         s.seenPlanet = 1;
 
@@ -86,5 +86,5 @@ void drawPlanet(GameState& s, int i) {
         bb.moveTo(sx + d[0], sy + d[1]);
         bb.lineTo(tx + d[0], ty + d[1]);
     }
-    draw(s.hudSprites[28], bb, sx, sy);  // gunFlash over the beam's start
+    draw(s.art->hudSprites[28], bb, sx, sy);  // gunFlash over the beam's start
 }

@@ -1,5 +1,5 @@
 // drawAtlas and drawExplosionSheet: the game's two picture bitmaps, drawn by
-// code at start-up. Everything outside the pictures' rectangles stays black.
+// code at build time. Everything outside the pictures' rectangles stays black.
 #include "resources/art.h"
 
 #include "resources/art_parts.h"

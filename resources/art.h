@@ -1,5 +1,6 @@
 // The game's pictures, drawn by code: the sprite atlas (980 x 1500), the
-// explosion sheet (198 x 264) and the six 32 x 32 cursors.
+// explosion sheet (198 x 264) and the six 32 x 32 cursors. They are drawn at
+// build time; the programs read them built in (resources/builtin/builtin_art.h).
 #pragma once
 
 #include <array>
@@ -18,4 +19,4 @@ struct CursorImage {
     int hotX = 0, hotY = 0;
 };
 // Slot 1..6: LEFTCURR, UPCURR, RIGHTCURR, DOWNCURR, SELCURR, MAINCURR.
-CursorImage cursorImage(int slot);
+CursorImage drawCursorImage(int slot);

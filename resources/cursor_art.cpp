@@ -54,7 +54,7 @@ CursorImage arrowHead(art::Vec2 tip, art::Vec2 back1, art::Vec2 back2, int hotX,
 
 }  // namespace
 
-CursorImage cursorImage(int slot) {
+CursorImage drawCursorImage(int slot) {
     switch (slot) {
     case 1:  // LEFTCURR, tip at (0, 9)
         return arrowHead({0.6, 9.5}, {9.5, 1.5}, {9.5, 17.5}, 0, 9);

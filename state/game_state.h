@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "render/sprite.h"
+#include "render/game_art.h"
 #include "state/codes.h"
 #include "state/game_object.h"
 #include "state/rng.h"
@@ -116,12 +116,7 @@ struct GameState {
     // ---- bitmaps and sprites ------------------------------------------------
     platform::Bitmap backBuffer;                   // the frame, composed every tick
     platform::Bitmap minimapBitmap;                // 128 x 128
-    platform::Bitmap atlas;                        // the sprite atlas, 980 x 1500
-    platform::Bitmap boomSheet;                    // the explosion sheet, 198 x 264
-    std::array<std::array<Sprite, 85>, 4> cruiserSprites{};  // [row][column]
-    Sprite colonizerSprite, planetSprite, boxSprite;
-    std::array<Sprite, 3> alertSprites{};
-    std::array<Sprite, 29> hudSprites{};
+    std::shared_ptr<const Art> art;                // the pictures and sprite tables, shared (render/game_art.h)
 
     // ---- window, timers and application (read by the platform after each handler)
     bool tmrMainEnabled = false;

@@ -1,11 +1,11 @@
-// CursorSet: monochrome cursors from the pictures of resources/art.
+// CursorSet: monochrome cursors from the pictures built into the program.
 #include "platform/sdl/cursors.h"
 
-#include "resources/art.h"
+#include "resources/builtin/builtin_art.h"
 
 CursorSet::CursorSet() {
     for (int slot = 1; slot <= 6; ++slot) {
-        const CursorImage img = cursorImage(slot);
+        const CursorImage img = builtinCursor(slot);
         cursors_[slot] = SDL_CreateCursor(img.data.data(), img.mask.data(), 32, 32, img.hotX, img.hotY);
     }
 }

@@ -1,15 +1,12 @@
 // vekorath-helppictures FOLDER: draws the manual's pictures from the game's
-// own art (cruisers, planet, surprise box, alert icons, button icons) and
+// built-in art (cruisers, planet, surprise box, alert icons, button icons) and
 // writes them into FOLDER as 24-bit BMP files.
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "render/sprite.h"
-#include "render/sprite_tables.h"
-#include "resources/art.h"
-#include "state/game_state.h"
 #include "platform/bmp_file.h"
+#include "render/game_art.h"
 
 namespace {
 
@@ -46,10 +43,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = std::string(argv[1]) + "/";
-    auto s = std::make_unique<GameState>();
-    drawAtlas(s->atlas);
-    drawExplosionSheet(s->boomSheet);
-    buildSpriteTables(*s);
+    const std::shared_ptr<const Art> s = gameArt();
     bool ok = true;
     auto write = [&](const platform::Bitmap& b, const std::string& name) {
         if (!writeBmp24(b, folder + name)) {

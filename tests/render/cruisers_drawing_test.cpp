@@ -31,22 +31,23 @@ Colour explosionColour(int n) { return rgb(100 + n, 7, 100); }
 struct DrawingArena : Arena {
     platform::Bitmap art{30 * 90, 15};
     int slots = 0;
+    std::shared_ptr<Art> tables = ownArt(s);
 
     DrawingArena() {
         for (int r = 0; r < 4; ++r) {
-            for (int d = 1; d <= 16; ++d) s.cruiserSprites[r][d] = square(hullColour(r, d), 0, 0);
+            for (int d = 1; d <= 16; ++d) tables->cruiserSprites[r][d] = square(hullColour(r, d), 0, 0);
             const Sprite thrust = square(thrustColour(r), -4, 0);
             const Sprite fire = square(fireColour(r), 4, 0);
             const Sprite hit = square(hitColour(r), 0, -4);
             for (int d = 1; d <= 16; ++d) {
-                s.cruiserSprites[r][17 + d] = thrust;
-                s.cruiserSprites[r][51 + d] = fire;
-                s.cruiserSprites[r][34 + d] = hit;
+                tables->cruiserSprites[r][17 + d] = thrust;
+                tables->cruiserSprites[r][51 + d] = fire;
+                tables->cruiserSprites[r][34 + d] = hit;
             }
         }
-        s.colonizerSprite = square(ColonizerColour, 0, 0);
-        for (int n = 1; n <= 3; ++n) s.hudSprites[20 + n] = square(explosionColour(n), 0, 0);
-        s.planetSprite = Sprite{};  // planets drawn as nothing
+        tables->colonizerSprite = square(ColonizerColour, 0, 0);
+        for (int n = 1; n <= 3; ++n) tables->hudSprites[20 + n] = square(explosionColour(n), 0, 0);
+        tables->planetSprite = Sprite{};  // planets drawn as nothing
         // The mouse away from the objects of a test unless it moves it.
         s.mouseX = 900;
         s.mouseY = 100;

@@ -1,6 +1,6 @@
 // A game whose HUD is run on its own: the tick's resets that the HUD relies
 // on, then the context buttons and drawHud, with known colours painted into
-// the atlas rectangles a test looks for.
+// the atlas rectangles a test looks for (in an art of the game's own).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 class HudTest : public ::testing::Test {
 protected:
     TestGame game{7};
+    std::shared_ptr<Art> art = ownArt(game.s());
     std::vector<HeadlessServices::HudText>& texts = game.services->hudTexts;
     int W = 0, H = 0;
 
@@ -71,8 +72,8 @@ protected:
 
     // Paints the atlas rectangle (x1, y1)-(x2, y2) in one colour.
     void paintAtlas(int x1, int y1, int x2, int y2, platform::Colour c) {
-        s().atlas.brushColour = c;
-        s().atlas.fillRect(x1, y1, x2, y2);
+        art->atlas.brushColour = c;
+        art->atlas.fillRect(x1, y1, x2, y2);
     }
     // Makes a sprite a solid block: image in colour c, mask all opaque.
     void solidSprite(const Sprite& sp, platform::Colour c) {

@@ -29,10 +29,10 @@ TEST_F(HudTest, PlanetPanelTextsAndPlaces) {
 }
 
 TEST_F(HudTest, DepositGaugesGrowWithTheirValueInTheirTints) {
-    const Sprite& seg = s().hudSprites[26];
+    const Sprite& seg = s().art->hudSprites[26];
     solidSprite(seg, platform::White);
-    solidSprite(s().hudSprites[25], platform::White);
-    solidSprite(s().hudSprites[27], platform::White);
+    solidSprite(s().art->hudSprites[25], platform::White);
+    solidSprite(s().art->hudSprites[27], platform::White);
     paintAtlas(351, 1066, 452, 1117, platform::rgb(1, 2, 3));  // deposit chart background
     GameObject& p = planet(PlayerClan);
     p.fuelRichness = 100;  // n = 28

@@ -7,7 +7,7 @@
 using platform::rgb;
 
 TEST_F(HudTest, NoFuelIconBlinksOnEvenTicks) {
-    solidSprite(s().alertSprites[0], platform::White);
+    solidSprite(s().art->alertSprites[0], platform::White);
     s().clanFuel[PlayerClan] = 0;
     for (int tick : {10, 11, 12}) {
         s().tickCounter = tick;

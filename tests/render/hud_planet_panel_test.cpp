@@ -10,8 +10,8 @@ constexpr platform::Colour Dim = rgb(0, 75, 75);
 }
 
 TEST_F(HudTest, OwnPlanetShowsDimPlaceholdersEnemyPlanetOnlyItsBuildings) {
-    solidSprite(s().hudSprites[16], platform::White);  // labPicture
-    solidSprite(s().hudSprites[15], platform::White);  // gunPicture
+    solidSprite(s().art->hudSprites[16], platform::White);  // labPicture
+    solidSprite(s().art->hudSprites[15], platform::White);  // gunPicture
     const int X = W - 130;
     planet(PlayerClan);
     focus(5);
@@ -81,7 +81,7 @@ TEST_F(HudTest, BuildingUnderTheMouseFirstMatchingRowWins) {
 }
 
 TEST_F(HudTest, HoveredBuildingSetsItsTextAndIsTintedLime) {
-    solidSprite(s().hudSprites[14], platform::White);  // shieldPicture
+    solidSprite(s().art->hudSprites[14], platform::White);  // shieldPicture
     const int X = W - 130;
     GameObject& p = planet(PlayerClan);
     p.hasShield = 1;

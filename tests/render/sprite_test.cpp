@@ -147,8 +147,7 @@ void drawPlain(const Sprite& sp, platform::Bitmap& dst, int cx, int cy) {
 // (many partly off the bitmap) over random backgrounds, gives the very bytes
 // of the plain blit; and the runs are attached to the world's sprites.
 TEST(Blitter, MaskRunsGiveThePlainBlitsBytesForEverySprite) {
-    TestGame game(3, 1024, 768, false);
-    GameState& s = game.s();
+    const Art& s = *gameArt();
     std::vector<Sprite> all;
     for (const auto& row : s.cruiserSprites)
         for (const Sprite& sp : row) all.push_back(sp);

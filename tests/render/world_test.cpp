@@ -23,6 +23,7 @@ class WorldView : public ::testing::Test {
 protected:
     void SetUp() override {
         s = std::make_unique<GameState>();
+        s->art = art;
         s->screenWidth = 1024;
         s->screenHeight = 768;
         s->backBuffer.setSize(1024, 768);
@@ -37,9 +38,9 @@ protected:
         src.fillRect(0, 0, 400, 200);
         src.brushColour = FlashColour;
         src.fillRect(0, 390, 2, 392);
-        s->boxSprite = makeSprite(&src, 0, 0, 0, 400, 400, 10);
-        s->planetSprite = makeSprite(&src, 0, 0, 0, 400, 400, 10);
-        s->hudSprites[28] = makeSprite(&src, 0, 390, 0, 400, 2, 2);
+        art->boxSprite = makeSprite(&src, 0, 0, 0, 400, 400, 10);
+        art->planetSprite = makeSprite(&src, 0, 0, 0, 400, 400, 10);
+        art->hudSprites[28] = makeSprite(&src, 0, 390, 0, 400, 2, 2);
     }
     int countColour(platform::Colour c) const {
         int n = 0;
@@ -58,6 +59,7 @@ protected:
         return p;
     }
     std::unique_ptr<GameState> s;
+    std::shared_ptr<Art> art = std::make_shared<Art>();
     platform::Bitmap src;
 };
 
@@ -100,7 +102,7 @@ TEST_F(WorldView, BoxesAreCulledWithAMarginOf50) {
         s->backBuffer.fillRect(0, 0, 1024, 768);
         s->boxes[3] = {s->cameraX + c.dx, s->cameraY + c.dy};
         // A tall box sprite so that a drawn box always reaches the screen.
-        s->boxSprite = makeSprite(&src, 0, 0, 0, 400, 400, 200);
+        art->boxSprite = makeSprite(&src, 0, 0, 0, 400, 400, 200);
         drawBox(*s, 3);
         EXPECT_EQ(countColour(SpriteColour) > 0, c.drawn) << c.dx << "," << c.dy;
     }
@@ -116,7 +118,7 @@ TEST_F(WorldView, PlanetsAreCulledOnTheDrawnArea) {
     for (const Case& c : cases) {
         s->backBuffer.brushColour = Black;
         s->backBuffer.fillRect(0, 0, 1024, 768);
-        s->planetSprite = makeSprite(&src, 0, 0, 0, 400, 400, 200);
+        art->planetSprite = makeSprite(&src, 0, 0, 0, 400, 400, 200);
         planet(1, s->cameraX + c.dx, s->cameraY + c.dy, 9, 0);
         s->mouseWorldX = s->obj(1).x;
         s->mouseWorldY = s->obj(1).y;
@@ -173,7 +175,7 @@ TEST_F(WorldView, GunFlashSitsOnThePlanetOverTheBeam) {
     target.x = s->cameraX + 600;
     target.y = s->cameraY + 300;
     planet(1, s->cameraX + 300, s->cameraY + 300, 1, 100);
-    s->planetSprite = makeSprite(&src, 0, 390, 0, 400, 2, 2);  // keep the planet out of the way
+    art->planetSprite = makeSprite(&src, 0, 390, 0, 400, 2, 2);  // keep the planet out of the way
     drawPlanet(*s, 1);
     EXPECT_EQ(s->backBuffer.pixel(299, 299), FlashColour);
     EXPECT_EQ(s->backBuffer.pixel(300, 300), FlashColour);
@@ -187,7 +189,7 @@ TEST_F(WorldView, NeutralPlanetNeverFires) {
     target.x = s->cameraX + 600;
     target.y = s->cameraY + 300;
     planet(1, s->cameraX + 300, s->cameraY + 300, 9, 100);
-    s->planetSprite = makeSprite(&src, 0, 390, 0, 400, 2, 2);
+    art->planetSprite = makeSprite(&src, 0, 390, 0, 400, 2, 2);
     const uint64_t before = s->rng.state();
     drawPlanet(*s, 1);
     EXPECT_EQ(s->rng.state(), before);

@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "render/sprite_tables.h"
-#include "resources/art.h"
+#include "render/game_art.h"
+#include "resources/builtin/builtin_art.h"
 
 namespace {
 
@@ -29,21 +29,13 @@ struct Rect {
 
 class Atlas : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        state = new GameState();
-        drawAtlas(state->atlas);
-        drawExplosionSheet(state->boomSheet);
-        buildSpriteTables(*state);
-    }
-    static void TearDownTestSuite() {
-        delete state;
-        state = nullptr;
-    }
+    static void SetUpTestSuite() { state = gameArt(); }
+    static void TearDownTestSuite() { state = nullptr; }
 
     // Every built sprite of the tables, with a name for messages.
     static std::vector<std::pair<Sprite, std::string>> sprites() {
         std::vector<std::pair<Sprite, std::string>> out;
-        const GameState& s = *state;
+        const Art& s = *state;
         const char* layers[4] = {"hull", "thrust", "hit", "fire"};
         for (int r = 0; r < 4; ++r) {
             for (int l = 0; l < 4; ++l) {
@@ -79,7 +71,7 @@ protected:
         }
         return out;
     }
-    static inline GameState* state = nullptr;
+    static inline std::shared_ptr<const Art> state;
 };
 
 TEST_F(Atlas, BitmapsHaveTheirSizes) {
@@ -192,7 +184,7 @@ TEST_F(Atlas, WarshipDirectionsDiffer) {
 TEST(Cursors, HotSpotsAndShapes) {
     const int hot[7][2] = {{0, 0}, {0, 9}, {9, 0}, {9, 9}, {9, 9}, {8, 8}, {0, 0}};
     for (int slot = 1; slot <= 6; ++slot) {
-        const CursorImage c = cursorImage(slot);
+        const CursorImage c = builtinCursor(slot);
         EXPECT_EQ(c.hotX, hot[slot][0]) << slot;
         EXPECT_EQ(c.hotY, hot[slot][1]) << slot;
         int white = 0, black = 0;

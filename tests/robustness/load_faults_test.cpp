@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <set>
+#include <string>
 
 #include "persist/save_file.h"
 #include "persist/save_record.h"
@@ -91,7 +94,31 @@ TEST(LoadFaults, EveryTruncationIsRefusedWhole) {
     g.ticks(3);
 }
 
-TEST(LoadFaults, ACorruptedByteInAnyFieldIsRefusedOrSafe) {
+namespace {
+
+// The sections whose bytes one part corrupts, each part a test of its own so
+// that they run side by side, and how many of its files at least are refused
+// and how many loaded.
+enum class Fields { Tables, Planets, Cruisers, Others };
+struct Part {
+    Fields fields;
+    const char* name;
+    int refused, loaded;
+};
+constexpr Part parts[] = {
+    {Fields::Tables, "Tables", 20, 100},     // the header, the bookmarks, the boxes, the clans and the fog
+    {Fields::Planets, "Planets", 80, 120},   // a planet of the player's and a neutral one
+    {Fields::Cruisers, "Cruisers", 70, 130}, // a cruiser of the player's and one of a computer clan's
+    {Fields::Others, "Others", 60, 150},     // a wreck if there is one, a free record and the last
+};
+// Names the part where a test lists its parameter.
+void PrintTo(const Part& p, std::ostream* os) { *os << p.name; }
+
+}  // namespace
+
+class CorruptedByte : public ::testing::TestWithParam<Part> {};
+
+TEST_P(CorruptedByte, InAnyFieldIsRefusedOrSafe) {
     const std::vector<uint8_t> good = realSave();
     ASSERT_EQ(savedGameFault(good), "");
     // Blocks whose every byte is corrupted in turn: a planet of the player, a
@@ -114,13 +141,29 @@ TEST(LoadFaults, ACorruptedByteInAnyFieldIsRefusedOrSafe) {
     ASSERT_TRUE(playerPlanet && neutralPlanet && playerCruiser && enemyCruiser && freeRecord);
 
     std::vector<size_t> offsets;
-    for (size_t b = 0; b < Objects; ++b) offsets.push_back(b);  // header and bookmarks
-    for (int i : {playerPlanet, neutralPlanet, playerCruiser, enemyCruiser, wreck, freeRecord, 9999})
-        if (i != 0)
-            for (size_t b = 0; b < BlockSize; ++b) offsets.push_back(recordAt(i) + b);
-    for (size_t b = 0; b < 16; ++b) offsets.push_back(Boxes + b);
-    for (size_t b = 0; b < 64; ++b) offsets.push_back(Clans + b);
-    for (size_t b : {size_t(0), size_t(1023), size_t(1024 * 1024 - 1)}) offsets.push_back(Fog + b);
+    auto blocks = [&](std::initializer_list<int> objects) {
+        for (int i : objects)
+            if (i != 0)
+                for (size_t b = 0; b < BlockSize; ++b) offsets.push_back(recordAt(i) + b);
+    };
+    const Part& part = GetParam();
+    switch (part.fields) {
+    case Fields::Tables:
+        for (size_t b = 0; b < Objects; ++b) offsets.push_back(b);  // header and bookmarks
+        for (size_t b = 0; b < 16; ++b) offsets.push_back(Boxes + b);
+        for (size_t b = 0; b < 64; ++b) offsets.push_back(Clans + b);
+        for (size_t b : {size_t(0), size_t(1023), size_t(1024 * 1024 - 1)}) offsets.push_back(Fog + b);
+        break;
+    case Fields::Planets:
+        blocks({playerPlanet, neutralPlanet});
+        break;
+    case Fields::Cruisers:
+        blocks({playerCruiser, enemyCruiser});
+        break;
+    case Fields::Others:
+        blocks({wreck, freeRecord, 9999});
+        break;
+    }
 
     // The smallest screen: each accepted file is ticked once.
     TestGame g(9, 320, 240);
@@ -153,9 +196,12 @@ TEST(LoadFaults, ACorruptedByteInAnyFieldIsRefusedOrSafe) {
         }
     }
     std::printf("%zu bytes corrupted: %d files refused, %d loaded and ticked\n", offsets.size(), refused, loaded);
-    EXPECT_GT(refused, 100);
-    EXPECT_GT(loaded, 100);
+    EXPECT_GT(refused, part.refused);
+    EXPECT_GT(loaded, part.loaded);
 }
+
+INSTANTIATE_TEST_SUITE_P(LoadFaults, CorruptedByte, ::testing::ValuesIn(parts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Values the fuzzer found the tick could not live with: a camera or bookmark
 // that overflows when a screen coordinate is added to it, and a free planet

@@ -1,6 +1,8 @@
 // Long runs of a new galaxy with the player idle: the computer clans colonise,
 // build, fight and lose planets, and the object table stays consistent
-// throughout (the sanitizers watch every tick).
+// throughout (the sanitizers watch every tick). Played on the smallest
+// screen, where a tick draws a quarter of what it draws at 1024 x 768, so
+// that the runs stay whole and still take well under a minute.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -107,7 +109,7 @@ RunStats runGalaxy(TestGame& g, int ticks, int headStart = 0) {
 // fuel on Zerkovan-51s that roam and guard; the idle player's cruisers and
 // planet are fought over.
 TEST(LongRun, NewGalaxyTwentyThousandTicks) {
-    TestGame g(20240611);
+    TestGame g(20240611, 320, 240);
     const RunStats r = runGalaxy(g, 20000);
     if (HasFatalFailure()) return;
     EXPECT_GE(r.mostComputerPlanets, 7) << "every computer clan holds its home planet";
@@ -118,7 +120,7 @@ TEST(LongRun, NewGalaxyTwentyThousandTicks) {
 // With a full treasury the clans buy Rhydon plants, colonise the galaxy and
 // take and destroy each other's planets.
 TEST(LongRun, RichClansColoniseFightAndLosePlanets) {
-    TestGame g(20240611);
+    TestGame g(20240611, 320, 240);
     const RunStats r = runGalaxy(g, 10000, 200);
     if (HasFatalFailure()) return;
     EXPECT_GT(r.mostComputerPlanets, 14) << "the computer clans colonise beyond their home planets";

@@ -11,6 +11,12 @@ TestGame::TestGame(uint64_t seed, int width, int height, bool startGalaxy) {
     if (startGalaxy) window->onStartTimer();
 }
 
+std::shared_ptr<Art> ownArt(GameState& s) {
+    auto art = makeArt(gameArt()->atlas, gameArt()->boomSheet);
+    s.art = art;
+    return art;
+}
+
 void TestGame::ticks(int n) {
     for (int k = 0; k < n; ++k)
         if (s().tmrMainEnabled) window->onMainTimer();

@@ -19,6 +19,10 @@ struct TestGame {
     std::unique_ptr<TfrmZrStart> window;
 };
 
+// Gives the game an art of its own, a copy of the built-in pictures with its
+// tables built anew, for a test that paints the pictures or swaps sprites.
+std::shared_ptr<Art> ownArt(GameState& s);
+
 // Folder of the built program (with a trailing '/'), where its files lie.
 std::string buildDir();
 // Folder of the sources (with a trailing '/').

@@ -7,9 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "render/sprite_tables.h"
-#include "resources/art.h"
 #include "platform/bmp_file.h"
+#include "render/game_art.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ public:
         bmp.copyRect(cx, cy, src, x1, y1, x2 - x1, y2 - y1);
     }
     // A warship as the game draws it: hull, thrust, firing, hit, on a backdrop.
-    void stacked(const GameState& s, int row, int d, platform::Colour backdrop, const std::string& label) {
+    void stacked(const Art& s, int row, int d, platform::Colour backdrop, const std::string& label) {
         const Sprite& hull = s.cruiserSprites[row][d];
         int cx = 0, cy = 0;
         cell(80, 80, label, cx, cy);
@@ -88,11 +87,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: vekorath-contact-sheet OUT.bmp\n");
         return 2;
     }
-    auto state = std::make_unique<GameState>();
-    GameState& s = *state;
-    drawAtlas(s.atlas);
-    drawExplosionSheet(s.boomSheet);
-    buildSpriteTables(s);
+    const std::shared_ptr<const Art> art = gameArt();
+    const Art& s = *art;
 
     Sheet sheet;
     const char* shipNames[4] = {"Zerkovan-51", "Cloyster-13", "Moltres-72", "Gengar-01"};

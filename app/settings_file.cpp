@@ -43,7 +43,7 @@ std::vector<SettingsEntry> readSettingsFile(const std::string& path) {
         std::istringstream one(t);
         const std::vector<CLI::ConfigItem> items = ini.from_config(one);
         if (items.size() != 1 || items[0].name.empty() || !items[0].parents.empty())
-            throw SettingsFileError(where + "not a setting of the form key = value");
+            throw SettingsFileError(where + "not of the form key = value");
         entries.push_back({items[0].name, items[0].inputs, number, t.find('=') == std::string::npos});
     }
     if (in.bad()) throw SettingsFileError(path + ": cannot be read (" + std::strerror(errno) + ")");

@@ -171,6 +171,7 @@ std::string readSavedGameBytes(const std::string& path, std::vector<uint8_t>& by
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return "there is no such file";
+        if (errno == EISDIR) return "it is not a plain file";
         return std::string("it cannot be opened for reading and writing (") + std::strerror(errno) + ")";
     }
     struct stat st {};

@@ -19,6 +19,7 @@
 import array
 import math
 import operator
+import os
 import sys
 import wave
 
@@ -139,7 +140,7 @@ def main(argv):
         print("peak %.3f at %.3f s; elsewhere %.3f; rms before %.4f"
               % (peak, (first // FRAME + at) / rate, other, before))
     elif len(argv) >= 3 and argv[1] == "onset":
-        samples = read_both(argv[2], 0, 1 << 40)
+        samples = read_both(argv[2], 0, os.path.getsize(argv[2]))
         first = next((k for k, x in enumerate(samples) if x != 0.0), -1)
         print(first // 2 * FRAME if first >= 0 else -1)
     elif len(argv) >= 5 and argv[1] == "rms":

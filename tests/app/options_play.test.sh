@@ -26,9 +26,10 @@ last_tick() {
 now() { date +%s.%N; }
 
 # ---- --speed 4 --------------------------------------------------------------
-start_game SDL_AUDIODRIVER=dummy VEKORATH_TICK_LOG="$TMP/ticks.log" -- --speed 4
-wait_window 120 || { cat "$TMP/err"; fail "no game window"; }
-for _ in $(seq 200); do [ "$(last_tick)" -gt 20 ] && break; sleep 0.1; done
+# In a small window, so that a busy machine (the sanitizer build, other tests
+# beside it) still draws a frame in well under the 12.5 ms of a tick.
+start_game SDL_AUDIODRIVER=dummy VEKORATH_TICK_LOG="$TMP/ticks.log" -- --speed 4 --windowed 640x480
+for _ in $(seq 1200); do [ "$(last_tick)" -gt 20 ] && break; alive "before its first ticks"; sleep 0.1; done
 n0=$(last_tick); t0=$(now)
 sleep 5
 n1=$(last_tick); t1=$(now)

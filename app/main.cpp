@@ -1,13 +1,20 @@
-// Program entry: SDL set-up, the game window TfrmZrStart over the whole
-// screen, its message loop, and the standard error box when start-up fails.
+// Program entry: the options, SDL set-up, the game window TfrmZrStart over
+// the whole screen (or in a window), its message loop, and the standard error
+// box when start-up fails.
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
 
+#include "app/options.h"
+#include "app/screen_scale.h"
+#include "app/tick_log.h"
 #include "app/window.h"
+#include "app/xdg_folders.h"
+#include "persist/save_folder.h"
 #include "platform/sdl/audio_mixer.h"
 #include "platform/sdl/cursors.h"
 #include "platform/sdl/game_loop.h"
@@ -52,7 +59,15 @@ uint64_t clockSeed() {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    // Bad options are told before anything opens: the game never starts half-configured.
+    const OptionsOutcome options = readOptions(argc, argv, configHome() + "vekorath/settings.ini");
+    if (!options.start) {
+        std::fputs(options.output.c_str(), stdout);
+        if (!options.error.empty()) std::fprintf(stderr, "%s\n", options.error.c_str());
+        return options.status;
+    }
+    const Settings& settings = options.settings;
     SDL_SetHint(SDL_HINT_APP_NAME, "VEKorath");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         showErrorBox(nullptr, std::string("Cannot start the display: ") + SDL_GetError());
@@ -69,7 +84,22 @@ int main(int, char**) {
     }
     SDL_Rect bounds{0, 0, 1024, 768};
     if (SDL_GetDisplayBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) bounds = SDL_Rect{0, 0, 1024, 768};
+    WindowShape shape{bounds.x, bounds.y, bounds.w, bounds.h, false, 1};
+    if (settings.windowed) {
+        shape.framed = true;
+        shape.width = settings.windowWidth;
+        shape.height = settings.windowHeight;
+    }
+    GameScreen screen;
+    if (const std::string why = fitGameScreen(shape.width, shape.height, settings.scale, screen); !why.empty()) {
+        SDL_Quit();
+        std::fprintf(stderr, "vekorath: --scale: %s\n", why.c_str());
+        return 2;
+    }
+    shape.scale = screen.scale;
     const std::string folder = programFolder();
+    const char* tickLogPath = SDL_getenv("VEKORATH_TICK_LOG");
+    TickLog tickLog(tickLogPath != nullptr ? tickLogPath : "");
 
     // A start-up failure is told once everything is shut down: SDL's X11 box
     // runs in a forked copy of the process, and a fork beside the audio and
@@ -78,11 +108,16 @@ int main(int, char**) {
     {
         // No audio device is no error: the game then runs silent.
         AudioMixer mixer;
-        mixer.open();
-        SdlServices services(mixer, folder);
+        if (settings.music || settings.sound) mixer.open();
+        mixer.setGains(settings.musicVolume / 100.0f, settings.soundVolume / 100.0f);
+        SdlServices services(mixer, folder, settings.music, settings.sound);
         std::unique_ptr<TfrmZrStart> game;
         try {
-            game = std::make_unique<TfrmZrStart>(services, bounds.w, bounds.h, clockSeed(), folder);
+            game = std::make_unique<TfrmZrStart>(services, screen.width, screen.height,
+                                                 settings.seedGiven ? settings.seed : clockSeed(), folder);
+            game->state().saveFolder = chooseSaveFolder(folder, dataHome());
+            game->startFrom(settings.load);
+            game->setAutosave(autosaveTicks(settings.autosaveMinutes, settings.speed));
         } catch (const std::exception& e) {
             failure = e.what();
         } catch (...) {
@@ -90,12 +125,12 @@ int main(int, char**) {
         }
         if (game) {
             Presenter presenter;
-            if (!presenter.open(bounds.x, bounds.y, bounds.w, bounds.h)) {
+            if (!presenter.open(shape)) {
                 failure = std::string("Cannot open the game window: ") + SDL_GetError();
             } else {
                 services.setParentWindow(presenter.window());
                 CursorSet cursors;
-                GameLoop loop(*game, presenter, cursors);
+                GameLoop loop(*game, presenter, cursors, settings.speed, &tickLog);
                 services.fallbackBox = [&loop](const std::string& title, const std::string& text) {
                     return loop.drawnBox(title, text);
                 };

@@ -6,6 +6,7 @@
 
 #include "app/new_game.h"
 #include "media/help_browser.h"
+#include "persist/save_file.h"
 #include "persist/save_panel_view.h"
 #include "sim/tick.h"
 #include "state/helpers.h"
@@ -83,6 +84,10 @@ void TfrmZrStart::WhenIdle() {
 void TfrmZrStart::onStartTimer() {
     ++timerEvents_;
     Start(*state_);
+    if (!firstGame_.empty()) {
+        readSavedGame(*state_, firstGame_);
+        firstGame_.clear();
+    }
     inTitle_ = false;
     title_.introBitmap.setSize(0, 0);
 }
@@ -91,6 +96,7 @@ void TfrmZrStart::onMainTimer() {
     ++timerEvents_;
     tmrMainTimer(*state_, *sectors_);
     ++mainTicks_;
+    autosave_.afterTick(*state_);
     frameDirty_ = true;
 }
 

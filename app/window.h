@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/autosave.h"
 #include "app/title.h"
 #include "input/handlers.h"
 #include "platform/canvas.h"
@@ -39,7 +40,8 @@ public:
     void FormCreate();
     // The idle hook: one title frame while installed.
     void WhenIdle();
-    // tmrStart fired: a new galaxy.
+    // tmrStart fired: a new galaxy (the first one then replaced by the game
+    // of startFrom, when one was given).
     void onStartTimer();
     // tmrMain fired: one tick.
     void onMainTimer();
@@ -63,6 +65,12 @@ public:
     bool frameDirty() const { return frameDirty_; }
 
     int mainTicks() const { return mainTicks_; }
+
+    // The first game is loaded from path, as the load panel loads a file,
+    // instead of being the new galaxy.
+    void startFrom(const std::string& path) { firstGame_ = path; }
+    // Saves the game every so many ticks (0: never).
+    void setAutosave(int everyTicks) { autosave_ = Autosave(everyTicks); }
     // The tick's scratch for the searches by sector (tests set its option).
     SectorIndex& sectorIndex() { return *sectors_; }
     // The help area's browser (shown while state().helpVisible).
@@ -80,6 +88,8 @@ private:
     int lastPressX_ = -1, lastPressY_ = -1, lastPressStamp_ = -1;
     bool panelHadPress_ = false;        // the left press went to the load/save panel
     std::unique_ptr<HelpBrowser> help_; // the help area: it takes every event while shown
+    std::string firstGame_;             // a saved game the first game starts from, or ""
+    Autosave autosave_;
     // Opens the start page once Help asked for it.
     void answerHelpRequest();
 };

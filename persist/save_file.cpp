@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "persist/save_record.h"
@@ -137,50 +138,49 @@ bool decodeSavedGame(GameState& s, const std::vector<uint8_t>& bytes) {
     return true;
 }
 
-bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileOps& ops) {
+bool saveGameFile(const GameState& s, const std::string& path, const SaveFileOps& ops) {
     // An existing file that could not be opened for writing (read-only) is
     // refused as the plain truncating save would refuse it, not replaced.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), W_OK) != 0) {
-        showCannot(s);
-        return false;
-    }
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), W_OK) != 0) return false;
     const std::vector<uint8_t> bytes = encodeSavedGame(s);
     const std::string temp = siblingName(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        showCannot(s);
-        return false;
-    }
+    if (fd < 0) return false;
     bool ok = writeAll(ops, fd, bytes.data(), bytes.size());
     ok = ok && ops.fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ops.rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
-        showCannot(s);
         return false;
     }
     syncFolder(path);
     return true;
 }
 
-bool readSavedGame(GameState& s, const std::string& path) {
+bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileOps& ops) {
+    if (saveGameFile(s, path, ops)) return true;
+    showCannot(s);
+    return false;
+}
+
+std::string readSavedGameBytes(const std::string& path, std::vector<uint8_t>& bytes) {
     // Non-blocking, and only a plain file: reading a pipe or a device named
     // in the field would otherwise stop the game waiting for bytes.
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
-    struct stat st {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        showCannot(s);
-        return false;
-    }
     if (fd < 0) {
-        showCannot(s);
-        return false;
+        if (errno == ENOENT) return "there is no such file";
+        if (errno == EISDIR) return "it is not a plain file";
+        return std::string("it cannot be opened for reading and writing (") + std::strerror(errno) + ")";
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return "it is not a plain file";
     }
     // One byte more than a file holds, so a longer file is seen as such.
-    std::vector<uint8_t> bytes(SavedGameSize + 1);
+    bytes.assign(SavedGameSize + 1, 0);
     size_t got = 0;
     bool ok = true;
     while (got < bytes.size()) {
@@ -190,9 +190,30 @@ bool readSavedGame(GameState& s, const std::string& path) {
         if (n <= 0) break;
         got += static_cast<size_t>(n);
     }
+    const int readError = errno;
     ::close(fd);
     bytes.resize(got);
-    if (!ok || !decodeSavedGame(s, bytes)) {
+    if (!ok) return std::string("it cannot be read (") + std::strerror(readError) + ")";
+    return {};
+}
+
+std::string savedGameFileFault(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (std::string why = readSavedGameBytes(path, bytes); !why.empty()) return why;
+    const std::string fault = savedGameFault(bytes);
+    if (fault.empty()) return {};
+    if (fault == "length") {
+        // The bytes read stop one past a saved game's size.
+        const std::string size = bytes.size() > SavedGameSize ? "more than " + std::to_string(SavedGameSize)
+                                                               : std::to_string(bytes.size());
+        return "it is " + size + " bytes long, not " + std::to_string(SavedGameSize) + " as a saved game is";
+    }
+    return "its " + fault + " is out of range";
+}
+
+bool readSavedGame(GameState& s, const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (!readSavedGameBytes(path, bytes).empty() || !decodeSavedGame(s, bytes)) {
         showCannot(s);
         return false;
     }

@@ -55,6 +55,9 @@ struct SaveFileOps {
 // "I cannot :-<" is shown through s.services, and false is returned. An
 // existing file that cannot be written (read-only) is refused the same way.
 bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileOps& ops = SaveFileOps());
+// The same safe save without the message box, for saves the player did not
+// ask for (the autosave).
+bool saveGameFile(const GameState& s, const std::string& path, const SaveFileOps& ops = SaveFileOps());
 
 // Loads the game from path as the game's load does: the file is opened for
 // reading and writing (a read-only file cannot be loaded), read whole and
@@ -62,3 +65,12 @@ bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileO
 // refuses, shows "I cannot :-<" through s.services, leaves the state
 // untouched and returns false.
 bool readSavedGame(GameState& s, const std::string& path);
+
+// The bytes of the file at path, read as the load reads them (at most one
+// byte more than a saved game holds); "" or why the file cannot be read.
+std::string readSavedGameBytes(const std::string& path, std::vector<uint8_t>& bytes);
+
+// Why the game's load would refuse the file at path, in words for a message
+// ("it is 1000 bytes long, ...", "its camera is out of range"); "" when it
+// would load it.
+std::string savedGameFileFault(const std::string& path);

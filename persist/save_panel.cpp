@@ -5,18 +5,19 @@
 #include <filesystem>
 
 #include "persist/save_file.h"
+#include "persist/save_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The "*.gma" files of the current folder, sorted by name.
-void refreshFileList(SavePanel& p) {
+// The "*.gma" files of the folder, sorted by name.
+void refreshFileList(SavePanel& p, const std::string& folder) {
     p.files.clear();
     p.selectedFile = -1;
     p.scrollTop = 0;
     std::error_code ec;
-    for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& path = it->path();
         std::error_code e2;
         if (!it->is_regular_file(e2)) continue;
@@ -28,7 +29,7 @@ void refreshFileList(SavePanel& p) {
 
 void showPanel(GameState& s, const char* title, const char* caption, const char* hint) {
     SavePanel& p = s.savePanel;
-    refreshFileList(p);
+    refreshFileList(p, saveListFolder(s));
     p.title = title;
     p.actionCaption = caption;
     p.actionHint = hint;
@@ -51,9 +52,9 @@ void CancelSave(GameState& s) {
 
 void LoadSave(GameState& s) {
     CancelSave(s);
-    // The name exactly as typed, in the program's folder: no extension is added.
+    // The name exactly as typed, in the save folder: no extension is added.
     // Both calls show "I cannot :-<" themselves when the file cannot be used.
-    const std::string path = s.programFolder + s.savePanel.fileName;
+    const std::string path = savePath(s, s.savePanel.fileName);
     if (s.savePanel.actionCaption == "Save")
         writeSavedGame(s, path);
     else

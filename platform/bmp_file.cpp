@@ -20,8 +20,10 @@ void put32(std::vector<uint8_t>& b, uint32_t v) {
 
 }  // namespace
 
-bool writeBmp24(const platform::Bitmap& bitmap, const std::string& path) {
-    const uint32_t w = static_cast<uint32_t>(bitmap.width()), h = static_cast<uint32_t>(bitmap.height());
+bool writeBmp24(const platform::Bitmap& bitmap, const std::string& path, int scale) {
+    const uint32_t n = scale < 1 ? 1u : static_cast<uint32_t>(scale);
+    const uint32_t srcW = static_cast<uint32_t>(bitmap.width());
+    const uint32_t w = srcW * n, h = static_cast<uint32_t>(bitmap.height()) * n;
     const uint32_t stride = (w * 3 + 3) & ~3u;
     const uint32_t imageSize = stride * h;
     std::vector<uint8_t> b;
@@ -43,11 +45,11 @@ bool writeBmp24(const platform::Bitmap& bitmap, const std::string& path) {
     put32(b, 0);
     put32(b, 0);
     for (uint32_t row = h; row-- > 0;) {
-        const uint32_t* px = bitmap.pixels() + static_cast<size_t>(row) * w;
+        const uint32_t* px = bitmap.pixels() + static_cast<size_t>(row / n) * srcW;
         for (uint32_t x = 0; x < w; ++x) {
-            b.push_back(static_cast<uint8_t>(platform::blue(px[x])));
-            b.push_back(static_cast<uint8_t>(platform::green(px[x])));
-            b.push_back(static_cast<uint8_t>(platform::red(px[x])));
+            b.push_back(static_cast<uint8_t>(platform::blue(px[x / n])));
+            b.push_back(static_cast<uint8_t>(platform::green(px[x / n])));
+            b.push_back(static_cast<uint8_t>(platform::red(px[x / n])));
         }
         for (uint32_t k = w * 3; k < stride; ++k) b.push_back(0);
     }

@@ -5,5 +5,6 @@
 
 #include "platform/canvas.h"
 
-// False when the file cannot be written completely.
-bool writeBmp24(const platform::Bitmap& bitmap, const std::string& path);
+// False when the file cannot be written completely. scale > 1 writes every
+// pixel as a square of scale x scale, as a scaled window shows it.
+bool writeBmp24(const platform::Bitmap& bitmap, const std::string& path, int scale = 1);

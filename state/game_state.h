@@ -103,6 +103,7 @@ struct GameState {
 
     // ---- fixed for the run --------------------------------------------------
     std::string programFolder;                     // program's folder with a trailing slash
+    std::string saveFolder;                        // saves and their list when the program's folder is read-only; "" otherwise
     std::array<HudButton, 17> hudButtons{};
     std::array<platform::Colour, 10> clanColours{};
     std::array<std::string, 10> clanNames;

@@ -3,9 +3,10 @@
 # when any is missing. Runs apt-get as root, or through sudo.
 set -euo pipefail
 want=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
-      fonts-liberation fonts-dejavu-core libfluidsynth-dev timgm6mb-soundfont liblitehtml-dev)
+      fonts-liberation fonts-dejavu-core libfluidsynth-dev timgm6mb-soundfont liblitehtml-dev libcli11-dev)
 if [[ "${1:-}" == "test" ]]; then
-  want+=(googletest libgtest-dev xvfb xdotool xfonts-base x11-apps x11-utils imagemagick python3 libbenchmark-dev)
+  want+=(googletest libgtest-dev xvfb xdotool xfonts-base x11-apps x11-utils imagemagick python3 libbenchmark-dev
+         desktop-file-utils appstream)
 fi
 missing=()
 for p in "${want[@]}"; do

@@ -54,6 +54,12 @@ void AudioMixer::setSource(Source source) {
     source_ = std::move(source);
 }
 
+void AudioMixer::setGains(float sourceGain, float voiceGain) {
+    AudioLock l(*this);
+    sourceGain_ = sourceGain;
+    voiceGain_ = voiceGain;
+}
+
 void AudioMixer::lock() {
     if (device_ != 0) SDL_LockAudioDevice(device_);
 }
@@ -68,11 +74,15 @@ void AudioMixer::callback(void* self, Uint8* stream, int len) {
 }
 
 void AudioMixer::mix(float* out, int frames) {
-    if (source_) source_(out, frames);
+    if (source_) {
+        source_(out, frames);
+        if (sourceGain_ != 1)
+            for (int k = 0; k < frames * 2; ++k) out[k] *= sourceGain_;
+    }
     if (voice_ != nullptr) {
         const std::vector<float>& v = *voice_;
         const size_t n = std::min(static_cast<size_t>(frames) * 2, v.size() - voicePos_);
-        for (size_t k = 0; k < n; ++k) out[k] += v[voicePos_ + k];
+        for (size_t k = 0; k < n; ++k) out[k] += voiceGain_ * v[voicePos_ + k];
         voicePos_ += n;
         if (voicePos_ >= v.size()) {
             voice_ = nullptr;

@@ -36,6 +36,10 @@ public:
     // The extra source rendered under the voice; empty to remove it.
     void setSource(Source source);
 
+    // Plain factors on the source's output and on the voice where they are
+    // mixed (1 keeps their own levels).
+    void setGains(float sourceGain, float voiceGain);
+
     // Holds off the callback, for work on state the callback reads.
     void lock();
     void unlock();
@@ -49,6 +53,7 @@ private:
     const std::vector<float>* voice_ = nullptr;
     size_t voicePos_ = 0;
     Source source_;
+    float sourceGain_ = 1, voiceGain_ = 1;
 };
 
 // Scoped lock of the mixer's device.

@@ -11,7 +11,15 @@
 
 namespace {
 
-constexpr int MainInterval = 50;  // ms, tmrMain
+constexpr int MainInterval = 50000;  // microseconds, tmrMain at speed 1
+
+// The loop's clock in microseconds: the timers of a fast game are a few
+// milliseconds apart, and whole milliseconds would make their ticks uneven.
+uint64_t clockNow() {
+    static const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t c = SDL_GetPerformanceCounter();
+    return c / frequency * 1000000 + c % frequency * 1000000 / frequency;
+}
 
 ShiftState shiftFrom(Uint16 mod) {
     ShiftState s;
@@ -31,11 +39,12 @@ bool buttonFrom(Uint8 b, MouseButton& out) {
 
 }  // namespace
 
-GameLoop::GameLoop(TfrmZrStart& game, Presenter& presenter, CursorSet& cursors)
-    : game_(game), presenter_(presenter), cursors_(cursors) {
+GameLoop::GameLoop(TfrmZrStart& game, Presenter& presenter, CursorSet& cursors, double speed, TickLog* tickLog)
+    : game_(game), presenter_(presenter), cursors_(cursors),
+      mainInterval_(static_cast<int>(MainInterval / speed)), tickLog_(tickLog) {
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
-        framePeriod_ = static_cast<uint32_t>(std::clamp(1000 / mode.refresh_rate, 8, 50));
+        framePeriod_ = static_cast<uint32_t>(std::clamp(1000 / mode.refresh_rate, 8, 50)) * 1000;
 }
 
 template <class F> void GameLoop::guarded(F&& call) {
@@ -85,11 +94,11 @@ void GameLoop::run() {
         if (quit_) break;
         fireTimers();
         if (quit_) break;
-        uint64_t now = SDL_GetTicks64();
+        uint64_t now = clockNow();
         runIdle(now);
         if (quit_) break;
         presentIfDirty();
-        now = SDL_GetTicks64();
+        now = clockNow();
         const int timeout = waitTimeout(now);
         if (timeout > 0 && SDL_WaitEventTimeout(&ev, timeout) != 0) handleEvent(ev);
     }
@@ -99,13 +108,13 @@ void GameLoop::run() {
 
 void GameLoop::followTimers(uint64_t now) {
     const GameState& s = game_.state();
-    tmrMain_.follow(s.tmrMainEnabled, MainInterval, now);
-    tmrStart_.follow(s.tmrStartEnabled, s.tmrStartInterval, now);
+    tmrMain_.follow(s.tmrMainEnabled, mainInterval_, now);
+    tmrStart_.follow(s.tmrStartEnabled, s.tmrStartInterval * 1000, now);
 }
 
 void GameLoop::fireTimers() {
-    followTimers(SDL_GetTicks64());
-    const uint64_t now = SDL_GetTicks64();
+    followTimers(clockNow());
+    const uint64_t now = clockNow();
     // Each timer fires at most once here: firing moves it past now.
     for (;;) {
         const int which = nextDueTimer(tmrMain_, tmrStart_, now);
@@ -113,11 +122,12 @@ void GameLoop::fireTimers() {
         if (which == 0) {
             tmrMain_.fired(now);
             guarded([&] { game_.onMainTimer(); });
+            if (tickLog_ != nullptr) tickLog_->note(game_.mainTicks());
         } else {
             tmrStart_.fired(now);
             guarded([&] { game_.onStartTimer(); });
         }
-        followTimers(SDL_GetTicks64());
+        followTimers(clockNow());
         if (quit_) return;
     }
     presentIfDirty();
@@ -134,12 +144,13 @@ void GameLoop::runIdle(uint64_t now) {
     if (nextIdle_ <= now) nextIdle_ = now + framePeriod_;
 }
 
+// In whole milliseconds, rounded up, as SDL waits.
 int GameLoop::waitTimeout(uint64_t now) const {
-    uint64_t until = now + 1000;
+    uint64_t until = now + 1000000;
     if (tmrMain_.enabled) until = std::min(until, tmrMain_.due);
     if (tmrStart_.enabled) until = std::min(until, tmrStart_.due);
     if (game_.state().idleHookInstalled) until = std::min(until, nextIdle_);
-    return until > now ? static_cast<int>(until - now) : 0;
+    return until > now ? static_cast<int>((until - now + 999) / 1000) : 0;
 }
 
 void GameLoop::presentIfDirty() {

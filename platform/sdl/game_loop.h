@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/tick_log.h"
 #include "app/window.h"
 #include "platform/sdl/cursors.h"
 #include "platform/sdl/presenter.h"
@@ -15,7 +16,10 @@
 
 class GameLoop {
 public:
-    GameLoop(TfrmZrStart& game, Presenter& presenter, CursorSet& cursors);
+    // speed: the main timer runs every 50 / speed ms. tickLog (may be null)
+    // hears of every tick.
+    GameLoop(TfrmZrStart& game, Presenter& presenter, CursorSet& cursors, double speed = 1,
+             TickLog* tickLog = nullptr);
 
     // FormCreate, the loop until the program ends, then FormDestroy.
     void run();
@@ -41,7 +45,9 @@ private:
     CursorSet& cursors_;
     WindowTimer tmrMain_, tmrStart_;
     bool idleWasInstalled_ = false;
-    uint64_t nextIdle_ = 0;
-    uint32_t framePeriod_ = 16;  // ms between idle frames
+    uint64_t nextIdle_ = 0;          // clock value (microseconds) of the next idle frame
+    uint32_t framePeriod_ = 16000;   // microseconds between idle frames
+    int mainInterval_;               // microseconds between ticks
+    TickLog* tickLog_;
     bool quit_ = false;
 };

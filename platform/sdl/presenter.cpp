@@ -11,26 +11,32 @@ Presenter::~Presenter() {
     if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
-bool Presenter::open(int x, int y, int w, int h) {
-    w_ = w;
-    h_ = h;
+bool Presenter::open(const WindowShape& shape) {
+    w_ = shape.width / shape.scale;
+    h_ = shape.height / shape.scale;
     // The frame is composed in memory, so presenting is one blit: the software
     // renderer on the window's own framebuffer does it without a GL context
     // (which, on a machine without a GPU, costs a core for nothing). The
     // environment's SDL_RENDER_DRIVER / SDL_FRAMEBUFFER_ACCELERATION still win.
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    window_ = SDL_CreateWindow("VEKorath", x, y, w, h, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+    window_ = shape.framed ? SDL_CreateWindow("VEKorath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shape.width,
+                                              shape.height, SDL_WINDOW_SHOWN)
+                           : SDL_CreateWindow("VEKorath", shape.x, shape.y, shape.width, shape.height,
+                                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
     if (window_ == nullptr) return false;
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) return false;
     // The window manager may give another size: the frame is scaled to it and
     // mouse positions come back in frame pixels.
-    SDL_RenderSetLogicalSize(renderer_, w, h);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    SDL_RenderSetLogicalSize(renderer_, w_, h_);
+    // Enlarged frames keep square, sharp pixels.
+    if (shape.scale > 1) SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w_, h_);
     if (texture_ == nullptr) return false;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    if (shape.scale > 1) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
@@ -81,6 +87,7 @@ void Presenter::presentWithOverlay(const platform::Bitmap& overlay, int x, int y
                                      overlayH_);
         if (overlay_ == nullptr) return;
         SDL_SetTextureBlendMode(overlay_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(overlay_, SDL_ScaleModeNearest);
     }
     copyToTexture(overlay_, overlay);
     SDL_RenderClear(renderer_);
@@ -97,7 +104,9 @@ bool Presenter::pointerInFrame(int& x, int& y) const {
     SDL_GetWindowPosition(window_, &wx, &wy);
     SDL_GetWindowSize(window_, &ww, &wh);
     if (ww <= 0 || wh <= 0 || gx < wx || gy < wy || gx >= wx + ww || gy >= wy + wh) return false;
-    x = static_cast<int>(static_cast<int64_t>(gx - wx) * w_ / ww);
-    y = static_cast<int>(static_cast<int64_t>(gy - wy) * h_ / wh);
+    float lx = 0, ly = 0;
+    SDL_RenderWindowToLogical(renderer_, gx - wx, gy - wy, &lx, &ly);
+    x = std::clamp(static_cast<int>(lx), 0, w_ - 1);
+    y = std::clamp(static_cast<int>(ly), 0, h_ - 1);
     return true;
 }

@@ -1,10 +1,19 @@
 // Presenter: the game window on SDL: a borderless window over the whole
-// screen, its renderer and the one streaming texture a frame is copied into.
+// screen (or a framed one), its renderer and the one streaming texture a
+// frame is copied into, shown enlarged by a whole factor when scaled.
 #pragma once
 
 #include <SDL.h>
 
 #include "platform/canvas.h"
+
+// Where the window goes and what it shows.
+struct WindowShape {
+    int x = 0, y = 0;            // borderless only; a framed window is centred
+    int width = 0, height = 0;   // the window's client area
+    bool framed = false;         // a normal window with a title bar, not resizable
+    int scale = 1;               // every frame pixel is shown as scale x scale pixels
+};
 
 class Presenter {
 public:
@@ -13,9 +22,9 @@ public:
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
 
-    // Opens the window "VEKorath" at (x, y) with size w x h; false with
-    // SDL_GetError() set when it cannot.
-    bool open(int x, int y, int w, int h);
+    // Opens the window "VEKorath"; false with SDL_GetError() set when it
+    // cannot. Frames are then (width / scale) x (height / scale) pixels.
+    bool open(const WindowShape& shape);
     SDL_Window* window() const { return window_; }
 
     // Copies the frame into the texture and shows it.
@@ -29,6 +38,7 @@ public:
     // not over the window.
     bool pointerInFrame(int& x, int& y) const;
 
+    // The frame's size.
     int width() const { return w_; }
     int height() const { return h_; }
 

@@ -8,15 +8,15 @@
 
 namespace fs = std::filesystem;
 
-SdlServices::SdlServices(AudioMixer& mixer, std::string programFolder)
-    : mixer_(mixer), programFolder_(std::move(programFolder)), wavs_(mixer.sampleRate()) {
-    if (mixer_.isOpen()) {
+SdlServices::SdlServices(AudioMixer& mixer, std::string programFolder, bool music, bool sound)
+    : mixer_(mixer), programFolder_(std::move(programFolder)), sound_(sound), wavs_(mixer.sampleRate()) {
+    if (mixer_.isOpen() && sound_) {
         for (int n = 1; n <= 11; ++n) {
             const std::string path = findFile("Vek" + std::to_string(n) + ".wav");
             if (!path.empty()) wavs_.get(path);
         }
     }
-    music_ = makeMusicBackend(mixer_);
+    if (music) music_ = makeMusicBackend(mixer_);
 }
 
 SdlServices::~SdlServices() {
@@ -27,7 +27,7 @@ SdlServices::~SdlServices() {
 }
 
 void SdlServices::playWav(const std::string& name) {
-    if (!mixer_.isOpen()) return;
+    if (!mixer_.isOpen() || !sound_) return;
     const std::string path = findFile(name);
     if (path.empty()) return;
     if (const std::vector<float>* samples = wavs_.get(path)) mixer_.playVoice(samples);

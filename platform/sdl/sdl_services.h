@@ -19,7 +19,9 @@ class SdlServices : public Services {
 public:
     // The mixer may be closed (no audio device): effects are then skipped.
     // The effect files "Vek1.wav" .. "Vek11.wav" are decoded here, up front.
-    SdlServices(AudioMixer& mixer, std::string programFolder);
+    // Without music no synthesiser is made; without sound no effect is read
+    // or played.
+    SdlServices(AudioMixer& mixer, std::string programFolder, bool music = true, bool sound = true);
     ~SdlServices() override;
 
     void playWav(const std::string& name) override;
@@ -41,6 +43,7 @@ public:
 private:
     AudioMixer& mixer_;
     std::string programFolder_;
+    bool sound_;
     WavCache wavs_;
     std::unique_ptr<MusicBackend> music_;
     SDL_Window* parent_ = nullptr;

@@ -1,4 +1,5 @@
-// WindowTimer: one of the window's timers on the wall clock (milliseconds).
+// WindowTimer: one of the window's timers on the wall clock (in the clock's
+// units: the game loop counts microseconds).
 // It follows the game's enabled/interval fields, counts from when it was
 // enabled, and after a stall skips the periods it missed instead of firing a
 // burst of catch-up ticks, as a window-system timer does.
@@ -8,7 +9,7 @@
 
 struct WindowTimer {
     bool enabled = false;
-    uint32_t interval = 0;  // ms
+    uint32_t interval = 0;
     uint64_t due = 0;       // clock value of the next firing
 
     // Reads the game's fields: enabling it, or changing its interval while it

@@ -14,9 +14,12 @@
 #       start of the recording, R the RMS of the two seconds before FROM).
 #   listen.py rms RAW FROM TO
 #       The RMS of both channels between two byte offsets.
+#   listen.py onset RAW
+#       The byte offset of the first frame that is not silent (-1: none).
 import array
 import math
 import operator
+import os
 import sys
 import wave
 
@@ -136,6 +139,10 @@ def main(argv):
         before = rms(read_both(raw, first - 2 * rate * FRAME, first))
         print("peak %.3f at %.3f s; elsewhere %.3f; rms before %.4f"
               % (peak, (first // FRAME + at) / rate, other, before))
+    elif len(argv) >= 3 and argv[1] == "onset":
+        samples = read_both(argv[2], 0, os.path.getsize(argv[2]))
+        first = next((k for k, x in enumerate(samples) if x != 0.0), -1)
+        print(first // 2 * FRAME if first >= 0 else -1)
     elif len(argv) >= 5 and argv[1] == "rms":
         print("%.4f" % rms(read_both(argv[2], int(argv[3]), int(argv[4]))))
     else:

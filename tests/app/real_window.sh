@@ -55,9 +55,13 @@ make_game_folder() {
 }
 
 # Starts the game from $GAMEDIR with the given environment assignments
-# (e.g. SDL_AUDIODRIVER=dummy); sets GAME to its pid. Output to $TMP/out, $TMP/err.
+# (e.g. SDL_AUDIODRIVER=dummy), then after "--" the program's options; sets
+# GAME to its pid. Output to $TMP/out, $TMP/err.
 start_game() {
-    (cd "$GAMEDIR" && exec env "$@" ./vekorath >"$TMP/out" 2>"$TMP/err") &
+    local vars=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do vars+=("$1"); shift; done
+    [ $# -gt 0 ] && shift
+    (cd "$GAMEDIR" && exec env "${vars[@]}" ./vekorath "$@" >"$TMP/out" 2>"$TMP/err") &
     GAME=$!
     PIDS+=("$GAME")
 }

@@ -12,6 +12,10 @@
 #   shot.py dim IMG X Y W H                  pixels tinted dim (0, 75, 75)
 #   shot.py find IMG X Y W H RRGGBB [TOL]    "X Y" of the first pixel of the
 #                                            colour, row by row ("-1 -1": none)
+#   shot.py blocks IMG N                     "B M": of the B whole N x N blocks
+#                                            of the picture, M hold more than
+#                                            one colour (0 for a picture shown
+#                                            enlarged N times)
 import subprocess
 import sys
 
@@ -152,6 +156,19 @@ def dim(img, box):
     return n
 
 
+def blocks(img, n):
+    width, height, pix = img
+    total = mixed = 0
+    for by in range(0, height - n + 1, n):
+        rows_ = [pix[(y * width) * 3:(y * width + width // n * n) * 3] for y in range(by, by + n)]
+        for bx in range(0, width // n * n, n):
+            first = rows_[0][bx * 3:bx * 3 + 3]
+            total += 1
+            if any(r[k:k + 3] != first for r in rows_ for k in range(bx * 3, (bx + n) * 3, 3)):
+                mixed += 1
+    return total, mixed
+
+
 def diff(a, b, box):
     if a[:2] != b[:2]:
         return a[0] * a[1]
@@ -188,6 +205,8 @@ def main(argv):
     elif cmd == "dim":
         img = load(argv[2])
         print(dim(img, region(img[0], img[1], argv[3:7])))
+    elif cmd == "blocks":
+        print("%d %d" % blocks(load(argv[2]), int(argv[3])))
     elif cmd == "diff":
         a, b = load(argv[2]), load(argv[3])
         print(diff(a, b, region(a[0], a[1], argv[4:8])))

@@ -132,6 +132,37 @@ TEST(Headless, FrameIsA24BitBmpOfTheScreen) {
     EXPECT_GT(lit, 100u);
 }
 
+// --scale 2 of 1280x960 is the game of a 640x480 screen: the same run, with
+// events given in screen pixels, and its frame enlarged twice; --speed
+// changes nothing on virtual time.
+TEST(Headless, ScaleDividesTheScreenAndTheEventsAndSpeedChangesNothing) {
+    const std::string big = tempPath("big.events"), small = tempPath("small.events");
+    ASSERT_TRUE(writeText(big, "at 0 mouse-move 700 500\nat 5 mouse-down left 1201 901\nat 5 mouse-up left 1201 901\n"));
+    ASSERT_TRUE(writeText(small, "at 0 mouse-move 350 250\nat 5 mouse-down left 600 450\nat 5 mouse-up left 600 450\n"));
+    const std::string scaledSave = tempPath("scaled.gma"), plainSave = tempPath("plain.gma");
+    const std::string scaledFrame = tempPath("scaled.bmp"), plainFrame = tempPath("plain.bmp");
+    HeadlessResult r = runHeadless({"--seed", "4", "--screen", "1280x960", "--scale", "2", "--speed", "8", "--events",
+                                    big, "--ticks", "30", "--save", scaledSave, "--frame", scaledFrame});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.num("ticks"), 30) << "virtual time: one tick a step at any speed";
+    r = runHeadless({"--seed", "4", "--screen", "640x480", "--events", small, "--ticks", "30", "--save", plainSave,
+                     "--frame", plainFrame});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(readBytes(scaledSave), readBytes(plainSave));
+    const auto a = readBytes(scaledFrame), b = readBytes(plainFrame);
+    ASSERT_EQ(a.size(), 54u + 1280u * 3u * 960u);
+    ASSERT_EQ(b.size(), 54u + 640u * 3u * 480u);
+    size_t differ = 0;
+    for (size_t y = 0; y < 960; ++y)
+        for (size_t x = 0; x < 1280; ++x)
+            for (size_t c = 0; c < 3; ++c)
+                differ += a[54 + (y * 1280 + x) * 3 + c] != b[54 + ((y / 2) * 640 + x / 2) * 3 + c];
+    EXPECT_EQ(differ, 0u);
+    for (const char* bad : {"5", "0", "x"}) EXPECT_EQ(runHeadless({"--scale", bad}).exitCode, 2) << bad;
+    EXPECT_EQ(runHeadless({"--speed", "3"}).exitCode, 2);
+    EXPECT_EQ(runHeadless({"--screen", "1024x768", "--scale", "4"}).exitCode, 2) << "256x192 is too small";
+}
+
 TEST(Headless, BadLoadShowsTheMessageBoxAndTheGameRunsOn) {
     const std::string bad = tempPath("bad.gma");
     auto bytes = readBytes(smallSituation("good.gma"));

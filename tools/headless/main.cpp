@@ -1,13 +1,16 @@
 // vekorath-headless: the game without a window or an audio device, run on
 // virtual time from the command line, for tests, benchmarks and bug reports.
 //
-//   vekorath-headless [--seed N] [--screen WxH] [--load FILE] [--events FILE]
-//                     [--ticks N] [--save FILE] [--frame FILE.bmp] [--report FILE.json]
+//   vekorath-headless [--seed N] [--screen WxH] [--scale N] [--speed X] [--load FILE]
+//                     [--events FILE] [--ticks N] [--save FILE] [--frame FILE.bmp]
+//                     [--report FILE.json]
 //
 // Exit status 0 after a run, 2 for unusable arguments or files it cannot read
 // or write (a refused --load is not one: the game shows its message box, which
 // the report logs, and runs on).
 #include <unistd.h>
+
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <climits>
@@ -19,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "app/option_values.h"
+#include "app/screen_scale.h"
 #include "app/window.h"
 #include "persist/save_file.h"
 #include "platform/headless/headless_services.h"
@@ -32,76 +37,63 @@ namespace {
 struct Options {
     uint64_t seed = 0;
     bool seedGiven = false;
-    int width = 1024, height = 768;
+    int width = 1024, height = 768;  // the screen; the game's is this divided by the scale
+    int scale = 1;
     int ticks = 0;
     std::string load, events, save, frame, report;
 };
 
 int usage(const std::string& why) {
-    std::fprintf(stderr, "vekorath-headless: %s\n", why.c_str());
-    std::fprintf(stderr,
-                 "usage: vekorath-headless [--seed N] [--screen WxH] [--load FILE] [--events FILE]\n"
-                 "                         [--ticks N] [--save FILE] [--frame FILE.bmp] [--report FILE.json]\n");
+    std::fprintf(stderr, "vekorath-headless: %s (vekorath-headless --help lists the options)\n", why.c_str());
     return 2;
 }
 
-bool parseNumber(const std::string& t, long long lo, long long hi, long long& out) {
-    if (t.empty() || t[0] == '+' || t[0] == ' ') return false;
-    char* end = nullptr;
-    errno = 0;
-    const long long v = std::strtoll(t.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
-    out = v;
-    return true;
-}
-
-bool parseSeed(const std::string& t, uint64_t& out) {
-    if (t.empty() || t[0] < '0' || t[0] > '9') return false;
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long v = std::strtoull(t.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    out = v;
-    return true;
-}
-
-// Returns "" or what is wrong with the arguments.
-std::string parseOptions(int argc, char** argv, Options& o) {
-    std::vector<std::string> seen;
-    for (int k = 1; k < argc; ++k) {
-        const std::string name = argv[k];
-        const bool known = name == "--seed" || name == "--screen" || name == "--load" || name == "--events" ||
-                           name == "--ticks" || name == "--save" || name == "--frame" || name == "--report";
-        if (!known) return "unknown argument \"" + name + "\"";
-        for (const auto& s : seen)
-            if (s == name) return name + " given twice";
-        seen.push_back(name);
-        if (k + 1 >= argc) return name + " needs a value";
-        const std::string v = argv[++k];
-        long long n = 0;
-        if (name == "--seed") {
-            if (!parseSeed(v, o.seed)) return "--seed needs a number 0.." + std::to_string(UINT64_MAX);
-            o.seedGiven = true;
-        } else if (name == "--screen") {
-            const size_t x = v.find('x');
-            long long w = 0, h = 0;
-            if (x == std::string::npos || !parseNumber(v.substr(0, x), 320, 8192, w) ||
-                !parseNumber(v.substr(x + 1), 240, 8192, h))
-                return "--screen needs WxH with W in 320..8192 and H in 240..8192";
-            o.width = static_cast<int>(w);
-            o.height = static_cast<int>(h);
-        } else if (name == "--ticks") {
-            if (!parseNumber(v, 0, INT_MAX, n)) return "--ticks needs a number 0.." + std::to_string(INT_MAX);
-            o.ticks = static_cast<int>(n);
-        } else {
-            if (v.empty()) return name + " needs a file name";
-            if (name == "--load") o.load = v;
-            else if (name == "--events") o.events = v;
-            else if (name == "--save") o.save = v;
-            else if (name == "--frame") o.frame = v;
-            else o.report = v;
-        }
+// Returns "" or what is wrong with the arguments; help is set when --help
+// printed the options.
+std::string parseOptions(int argc, char** argv, Options& o, bool& help) {
+    CLI::App app{"The game without a window or an audio device, on virtual time.", "vekorath-headless"};
+    app.set_help_flag("-h,--help", "print these options and exit");
+    std::string seed, screen, ticks, scale, speed;
+    app.add_option("--seed", seed, "seed random with N (default: the clock)")->type_name("N");
+    app.add_option("--screen", screen, "the screen, as the real window's client area (default 1024x768)")
+        ->type_name("WxH");
+    app.add_option("--scale", scale, "1 to 4 or auto: the game's screen is the screen divided by N, events are "
+                                     "in screen pixels and the frame is enlarged N times")->type_name("N");
+    app.add_option("--speed", speed, "0.5, 1, 2, 4 or 8, as the game takes it; time here is virtual, so it "
+                                     "changes nothing")->type_name("X");
+    app.add_option("--load", o.load, "then load FILE as the game's load does")->type_name("FILE");
+    app.add_option("--events", o.events, "input events, one a line")->type_name("FILE");
+    app.add_option("--ticks", ticks, "steps of 50 ms to run (default 0)")->type_name("N");
+    app.add_option("--save", o.save, "at the end, save the game to FILE")->type_name("FILE");
+    app.add_option("--frame", o.frame, "at the end, write the last frame as a 24-bit BMP")->type_name("FILE.bmp");
+    app.add_option("--report", o.report, "at the end, write the report")->type_name("FILE.json");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(app.help().c_str(), stdout);
+        help = true;
+        return {};
+    } catch (const CLI::ParseError& e) {
+        return e.what();
     }
+    std::string why;
+    long long n = 0;
+    double unused = 1;
+    if (app.count("--seed")) {
+        if (!(why = parseSeed(seed, o.seed)).empty()) return "--seed: " + why;
+        o.seedGiven = true;
+    }
+    if (app.count("--screen") && !(why = parseScreenSize(screen, 320, 240, 8192, 8192, o.width, o.height)).empty())
+        return "--screen: " + why;
+    if (app.count("--scale") && !(why = parseScale(scale, o.scale)).empty()) return "--scale: " + why;
+    if (app.count("--speed") && !(why = parseSpeed(speed, unused)).empty()) return "--speed: " + why;
+    if (app.count("--ticks")) {
+        if (!(why = parseWhole(ticks, 0, INT_MAX, n)).empty()) return "--ticks: " + why;
+        o.ticks = static_cast<int>(n);
+    }
+    for (const char* name : {"--load", "--events", "--save", "--frame", "--report"})
+        if (app.count(name) && app.get_option(name)->as<std::string>().empty())
+            return std::string(name) + " needs a file name";
     return {};
 }
 
@@ -132,11 +124,13 @@ bool writeWholeFile(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-void deliver(TfrmZrStart& w, const InputEvent& e) {
+// Positions are in screen pixels, as the window gets them: divided by the scale.
+void deliver(TfrmZrStart& w, const InputEvent& e, int scale) {
+    const int x = e.x / scale, y = e.y / scale;
     switch (e.type) {
-    case InputEvent::Type::MouseDown: w.mouseDown(e.button, e.shift, e.x, e.y); break;
-    case InputEvent::Type::MouseMove: w.mouseMove(e.shift, e.x, e.y); break;
-    case InputEvent::Type::MouseUp: w.mouseUp(e.button, e.shift, e.x, e.y); break;
+    case InputEvent::Type::MouseDown: w.mouseDown(e.button, e.shift, x, y); break;
+    case InputEvent::Type::MouseMove: w.mouseMove(e.shift, x, y); break;
+    case InputEvent::Type::MouseUp: w.mouseUp(e.button, e.shift, x, y); break;
     case InputEvent::Type::KeyDown: w.keyDown(e.key, e.shift); break;
     case InputEvent::Type::KeyUp: w.keyUp(e.key, e.shift); break;
     case InputEvent::Type::Text: w.textInput(e.text); break;
@@ -188,11 +182,14 @@ int run(const Options& o) {
     const uint64_t seed = o.seedGiven ? o.seed
                                       : static_cast<uint64_t>(
                                             std::chrono::system_clock::now().time_since_epoch().count());
+    GameScreen screen;
+    if (const std::string why = fitGameScreen(o.width, o.height, o.scale, screen); !why.empty())
+        return usage("--scale: " + why);
     const std::string folder = programFolder();
     HeadlessServices services(folder);
     std::optional<TfrmZrStart> window;
     try {
-        window.emplace(services, o.width, o.height, seed, folder);
+        window.emplace(services, screen.width, screen.height, seed, folder);
     } catch (const StartupError& e) {
         std::fprintf(stderr, "vekorath-headless: %s\n", e.what());
         return 2;
@@ -204,18 +201,15 @@ int run(const Options& o) {
 
     // As the program does, with the title's 2500 ms skipped.
     w.FormCreate();
+    w.startFrom(o.load);
     w.onStartTimer();
     messages.look();
-    if (!o.load.empty()) {
-        readSavedGame(w.state(), o.load);
-        messages.look();
-    }
     timers.sync();
 
     size_t next = 0;
     auto deliverDue = [&](int step) {
         for (; next < events.size() && events[next].at == step; ++next) {
-            deliver(w, events[next]);
+            deliver(w, events[next], screen.scale);
             timers.sync();
             messages.look();
         }
@@ -232,7 +226,7 @@ int run(const Options& o) {
         std::fprintf(stderr, "vekorath-headless: cannot save \"%s\"\n", o.save.c_str());
         status = 2;
     }
-    if (!o.frame.empty() && !writeBmp24(w.composeFrame(), o.frame)) {
+    if (!o.frame.empty() && !writeBmp24(w.composeFrame(), o.frame, screen.scale)) {
         std::fprintf(stderr, "vekorath-headless: cannot write the frame \"%s\"\n", o.frame.c_str());
         status = 2;
     }
@@ -247,7 +241,9 @@ int run(const Options& o) {
 
 int main(int argc, char** argv) {
     Options o;
-    const std::string why = parseOptions(argc, argv, o);
+    bool help = false;
+    const std::string why = parseOptions(argc, argv, o, help);
     if (!why.empty()) return usage(why);
+    if (help) return 0;
     return run(o);
 }

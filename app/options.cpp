@@ -1,0 +1,186 @@
+// readOptions: CLI11 reads the command line, readSettingsFile the file; each
+// value is then checked where it came from, the command line winning.
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <filesystem>
+#include <map>
+
+#include "app/option_values.h"
+#include "app/settings_file.h"
+#include "persist/save_file.h"
+
+#ifndef VEK_VERSION
+#define VEK_VERSION "0"
+#endif
+
+namespace {
+
+// The settings, by their long option names (which are the file's keys too).
+struct Definition {
+    const char* name;
+    const char* valueName;  // nullptr for a switch
+    const char* help;
+};
+constexpr std::array<Definition, 10> Definitions{{
+    {"windowed", "WxH", "play in a normal window with a client area of W x H (default: the whole desktop)"},
+    {"scale", "N", "1 to 4 or auto: show every pixel of the game N times as large (default 1)"},
+    {"speed", "X", "0.5, 1, 2, 4 or 8: run the game X times as fast (default 1)"},
+    {"music-volume", "N", "0 to 100: the music's volume in percent (default 100)"},
+    {"sound-volume", "N", "0 to 100: the sound effects' volume in percent (default 100)"},
+    {"no-music", nullptr, "play no music"},
+    {"no-sound", nullptr, "play no sound effects"},
+    {"load", "FILE", "start from this saved game after the title"},
+    {"seed", "N", "start the random numbers from N: the same galaxy every time (default: the clock)"},
+    {"autosave", "MIN", "save autosave.gma every MIN minutes of play; 0 is off (default 0)"},
+}};
+
+// A setting's text and where it came from, for the message.
+struct Given {
+    std::string text;
+    std::string origin;
+};
+
+std::string check(const std::string& name, const std::string& text, Settings& s) {
+    long long n = 0;
+    if (name == "windowed") {
+        s.windowed = true;
+        return parseScreenSize(text, 320, 240, 8192, 8192, s.windowWidth, s.windowHeight);
+    }
+    if (name == "scale") return parseScale(text, s.scale);
+    if (name == "speed") return parseSpeed(text, s.speed);
+    if (name == "music-volume" || name == "sound-volume") {
+        std::string why = parseWhole(text, 0, 100, n);
+        (name == "music-volume" ? s.musicVolume : s.soundVolume) = static_cast<int>(n);
+        return why;
+    }
+    if (name == "no-music" || name == "no-sound") {
+        (name == "no-music" ? s.music : s.sound) = false;
+        return {};
+    }
+    if (name == "load") {
+        const std::string why = savedGameFileFault(text);
+        if (!why.empty()) return "\"" + text + "\" cannot be loaded: " + why;
+        s.load = text;
+        return {};
+    }
+    if (name == "seed") {
+        s.seedGiven = true;
+        return parseSeed(text, s.seed);
+    }
+    return parseMinutes(text, s.autosaveMinutes);
+}
+
+// A switch in the file: on or off.
+bool switchValue(const std::string& v, bool& on) {
+    for (const char* t : {"1", "true", "yes", "on"})
+        if (v == t) {
+            on = true;
+            return true;
+        }
+    for (const char* f : {"0", "false", "no", "off"})
+        if (v == f) {
+            on = false;
+            return true;
+        }
+    return false;
+}
+
+const Definition* definition(const std::string& name) {
+    for (const Definition& d : Definitions)
+        if (name == d.name) return &d;
+    return nullptr;
+}
+
+// The file's settings that the command line did not give; "" or the error.
+std::string readFile(const std::string& path, std::map<std::string, Given>& given) {
+    std::vector<SettingsEntry> entries;
+    try {
+        entries = readSettingsFile(path);
+    } catch (const SettingsFileError& e) {
+        return e.what();
+    }
+    std::map<std::string, int> lineOf;
+    for (const SettingsEntry& e : entries) {
+        const std::string where = path + ":" + std::to_string(e.line) + ": ";
+        const Definition* d = definition(e.key);
+        if (e.bare && (d == nullptr || d->valueName != nullptr)) return where + "not of the form key = value";
+        if (d == nullptr) return where + "\"" + e.key + "\" is not a setting of this game";
+        if (lineOf.count(e.key)) return where + e.key + " is set twice (also on line " + std::to_string(lineOf[e.key]) + ")";
+        lineOf[e.key] = e.line;
+        if (e.values.size() != 1) return where + e.key + " takes one value";
+        if (given.count(e.key)) continue;  // the command line wins
+        if (d->valueName == nullptr) {
+            bool on = false;
+            if (!switchValue(e.values[0], on)) return where + e.key + ": \"" + e.values[0] + "\" is not true or false";
+            if (on) given[e.key] = Given{"", where + e.key};
+            continue;
+        }
+        given[e.key] = Given{e.values[0], where + e.key};
+    }
+    return {};
+}
+
+}  // namespace
+
+OptionsOutcome readOptions(int argc, const char* const* argv, const std::string& defaultSettingsFile) {
+    OptionsOutcome out;
+    CLI::App app{"VEKorath, a real-time space strategy game for one player.", "vekorath"};
+    app.set_help_flag("-h,--help", "print these options and exit");
+    app.set_version_flag("--version", std::string("vekorath ") + VEK_VERSION, "print the version and exit");
+    app.footer("Settings are read from " + defaultSettingsFile +
+               " too, one a line, named as the long options: scale = 2. The command line wins.");
+    std::map<std::string, std::string> texts;
+    std::map<std::string, bool> switches;
+    std::map<std::string, CLI::Option*> options;
+    for (const Definition& d : Definitions) {
+        const std::string flag = std::string("--") + d.name;
+        options[d.name] = d.valueName ? app.add_option(flag, texts[d.name], d.help)->type_name(d.valueName)
+                                      : app.add_flag(flag, switches[d.name], d.help);
+    }
+    std::string config;
+    app.add_option("--config", config, "read the settings from FILE instead")->type_name("FILE");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out.output = app.help();
+        return out;
+    } catch (const CLI::CallForVersion& e) {
+        out.output = std::string(e.what()) + "\n";
+        return out;
+    } catch (const CLI::ParseError& e) {
+        out.status = 2;
+        out.error = std::string("vekorath: ") + e.what() + " (vekorath --help lists the options)";
+        return out;
+    }
+
+    std::map<std::string, Given> given;
+    for (const Definition& d : Definitions) {
+        if (options[d.name]->count() == 0) continue;
+        if (d.valueName != nullptr) given[d.name] = Given{texts[d.name], std::string("--") + d.name};
+        else if (switches[d.name]) given[d.name] = Given{"", std::string("--") + d.name};
+        else given[d.name] = Given{"", ""};  // --no-music=false: off, and the file is not asked
+    }
+    std::error_code ec;
+    const std::string file = config.empty() ? defaultSettingsFile : config;
+    if (!config.empty() || std::filesystem::exists(file, ec)) {
+        if (std::string why = readFile(file, given); !why.empty()) {
+            out.status = 2;
+            out.error = (config.empty() ? "vekorath: " : "vekorath: --config ") + why;
+            return out;
+        }
+    }
+    for (const Definition& d : Definitions) {
+        auto it = given.find(d.name);
+        if (it == given.end() || it->second.origin.empty()) continue;
+        if (std::string why = check(d.name, it->second.text, out.settings); !why.empty()) {
+            out.status = 2;
+            out.error = "vekorath: " + it->second.origin + ": " + why;
+            return out;
+        }
+    }
+    out.start = true;
+    return out;
+}

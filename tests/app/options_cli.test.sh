@@ -1,0 +1,118 @@
+#!/bin/bash
+# The real program's options before any window: --help and --version print
+# and end with 0, and every kind of bad input (an unknown option, a value out
+# of range or of the wrong form, a --load file that is missing or that the
+# load refuses, a settings file that cannot be read or holds a bad line) ends
+# with 2 and one line on standard error naming the option or the file and
+# line. No window may appear in any of them: xev watches the root window for
+# every window created.
+# Usage: options_cli.test.sh BUILD_DIR
+set -u
+BUILD=$(cd "$1" && pwd)
+source "$(dirname "$0")/real_window.sh"
+
+need_tools xev
+[ -x "$BUILD/vekorath-headless" ] || fail "no headless driver in $BUILD"
+start_x
+make_game_folder
+cd "$TMP" || fail "cannot enter $TMP"
+# Settings of its own, so that the machine's do not count.
+export XDG_CONFIG_HOME=$TMP/config
+mkdir -p "$XDG_CONFIG_HOME/vekorath"
+
+xev -root -event substructure >"$TMP/xev.log" 2>&1 &
+XEV=$!
+PIDS+=("$XEV")
+sleep 0.5
+
+# Runs the game with the arguments; sets status, out and err.
+run() {
+    (cd "$GAMEDIR" && SDL_AUDIODRIVER=dummy timeout 60 ./vekorath "$@" >"$TMP/out" 2>"$TMP/err")
+    status=$?
+    out=$(cat "$TMP/out")
+    err=$(cat "$TMP/err")
+}
+
+# ---- --help and --version ---------------------------------------------------
+run --help
+[ "$status" = 0 ] || fail "--help ended with $status"
+for o in --windowed --scale --speed --music-volume --sound-volume --no-music --no-sound --load --seed --autosave --config; do
+    [ "$(grep -c -- "^ *$o " <<<"$out")" = 1 ] || fail "--help has no line for $o: $out"
+done
+run -h
+[ "$status" = 0 ] && [ -n "$out" ] || fail "-h ended with $status"
+run --version
+[ "$status" = 0 ] || fail "--version ended with $status"
+[[ "$out" =~ ^vekorath\ [0-9]+\.[0-9]+ ]] || fail "--version printed \"$out\""
+note "help and version: ok"
+
+# ---- Bad input ----------------------------------------------------------------
+"$BUILD/vekorath-headless" --seed 2 --ticks 1 --save "$TMP/good.gma" >/dev/null || fail "no headless save"
+head -c 1000 "$TMP/good.gma" >"$TMP/short.gma"
+# A camera no pointer can give: 2^30 in the first field.
+python3 -c "
+import struct, sys
+d = bytearray(open('$TMP/good.gma', 'rb').read())
+struct.pack_into('<i', d, 0, 1 << 30)
+open('$TMP/far.gma', 'wb').write(d)"
+printf 'scale = 2\nspeed = 2\nbogus = 1\n' >"$TMP/unknown.ini"
+printf 'scale = 2\n\nmusic-volume = 140\n' >"$TMP/range.ini"
+printf '# mine\nwindowed 1280x720\n' >"$TMP/form.ini"
+mkdir "$TMP/folder.ini"
+
+# args | what the line must say
+cases=(
+    "--frobnicate|--frobnicate"
+    "--scale 7|--scale: \"7\""
+    "--scale two|--scale: \"two\""
+    "--windowed 1280|--windowed: \"1280\" is not of the form WxH"
+    "--windowed 100x100|--windowed: \"100x100\" is not from"
+    "--speed 3|--speed: \"3\""
+    "--music-volume 101|--music-volume: \"101\""
+    "--sound-volume -5|--sound-volume"
+    "--seed minus|--seed: \"minus\""
+    "--autosave -1|--autosave"
+    "--load $TMP/missing.gma|there is no such file"
+    "--load $TMP/short.gma|it is 1000 bytes long, not 2589366"
+    "--load $TMP/far.gma|its camera is out of range"
+    "--config $TMP/none.ini|--config $TMP/none.ini: cannot be read"
+    "--config $TMP/folder.ini|$TMP/folder.ini: cannot be read"
+    "--config $TMP/unknown.ini|$TMP/unknown.ini:3: \"bogus\" is not a setting"
+    "--config $TMP/range.ini|$TMP/range.ini:3: music-volume: \"140\""
+    "--config $TMP/form.ini|$TMP/form.ini:2: not of the form key = value"
+)
+for c in "${cases[@]}"; do
+    IFS='|' read -r args says <<<"$c"
+    # shellcheck disable=SC2086
+    run $args
+    [ "$status" = 2 ] || fail "$args ended with $status, not 2: $err"
+    [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "$args printed more than one line: $err"
+    grep -qF -- "$says" <<<"$err" || fail "$args said \"$err\", not \"$says\""
+    [ -z "$out" ] || fail "$args printed on standard output: $out"
+done
+note "${#cases[@]} kinds of bad input: status 2 and one line each"
+
+# The default settings file is read too, and a bad line there stops the game.
+printf 'scale = 5\n' >"$XDG_CONFIG_HOME/vekorath/settings.ini"
+run
+[ "$status" = 2 ] || fail "a bad default settings file: status $status"
+grep -qF "$XDG_CONFIG_HOME/vekorath/settings.ini:1: scale" <<<"$err" || fail "the default file's line was not named: $err"
+# The scale a screen cannot take is found only with the screen: still no window.
+printf 'scale = 4\n' >"$XDG_CONFIG_HOME/vekorath/settings.ini"
+run --windowed 1024x768
+[ "$status" = 2 ] || fail "scale 4 of 1024x768: status $status"
+grep -qF "256x192" <<<"$err" || fail "scale 4 of 1024x768 said: $err"
+note "the default settings file: ok"
+
+sleep 0.5
+n=$(grep -c CreateNotify "$TMP/xev.log")
+[ "$n" = 0 ] || fail "$n windows were created: $(grep -A2 CreateNotify "$TMP/xev.log" | head -20)"
+note "no window was created"
+
+# The control: good options open the window, and xev sees it made.
+rm "$XDG_CONFIG_HOME/vekorath/settings.ini"
+start_game SDL_AUDIODRIVER=dummy -- --windowed 640x480
+for _ in $(seq 300); do grep -q CreateNotify "$TMP/xev.log" && break; sleep 0.1; done
+grep -q CreateNotify "$TMP/xev.log" || fail "xev saw no window of a good start either"
+note "control: a good start's window was seen"
+note "ok"

@@ -84,8 +84,8 @@ double processCpuMs() {
 }
 
 // --profile=NAME[,TICKS[,index]]: runs TICKS ticks with the frame of one
-// situation and nothing else, so a profiler sees only the tick (the art is
-// built before), and prints the median wall and CPU time per tick. With
+// situation and nothing else, so a profiler sees only the tick (the
+// situations are set up before), and prints the median wall and CPU time per tick. With
 // "index" the sector index is turned off and on every 25 ticks, balanced
 // against the reload of the situation every 100 ticks, and both medians are
 // printed: the machine's drift then weighs on both alike.

@@ -88,10 +88,19 @@ const std::vector<Situation>& situations() {
     return all;
 }
 
+// The situations in the order buildSituations makes them; named here so that
+// listing the tests builds none of them.
+const char* const situationNames[] = {"new_galaxy_1024x768", "new_galaxy_1920x1080", "crowded_1920x1080",
+                                      "battle_1920x1080", "hud_1920x1080"};
+
 class SituationHashes : public ::testing::TestWithParam<int> {};
 
 TEST_P(SituationHashes, SameSavedGameAndFrame) {
     const Situation& sit = situations()[static_cast<size_t>(GetParam())];
+    std::string name = sit.name;
+    for (char& c : name)
+        if (c == '-') c = '_';
+    ASSERT_EQ(name, situationNames[GetParam()]);
     SituationGame g(buildDir(), sit.width, sit.height);
     ASSERT_TRUE(loadSituation(g, sit));
     std::vector<Seen> seen;
@@ -103,12 +112,7 @@ TEST_P(SituationHashes, SameSavedGameAndFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bench, SituationHashes, ::testing::Range(0, 5),
-                         [](const auto& info) {
-                             std::string n = situations()[static_cast<size_t>(info.param)].name;
-                             for (char& c : n)
-                                 if (c == '-') c = '_';
-                             return n;
-                         });
+                         [](const auto& info) { return std::string(situationNames[info.param]); });
 
 struct PlayCase {
     uint64_t seed;

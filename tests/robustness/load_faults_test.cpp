@@ -96,27 +96,27 @@ TEST(LoadFaults, EveryTruncationIsRefusedWhole) {
 
 namespace {
 
-// The sections whose bytes one part corrupts, each part a test of its own so
-// that they run side by side, and how many of its files at least are refused
-// and how many loaded.
+// The sections of the file whose bytes are corrupted, each a test of its own
+// so that they run side by side, and how many of each one's files at least are
+// refused and how many loaded.
 enum class Fields { Tables, Planets, Cruisers, Others };
-struct Part {
+struct Section {
     Fields fields;
     const char* name;
     int refused, loaded;
 };
-constexpr Part parts[] = {
+constexpr Section sections[] = {
     {Fields::Tables, "Tables", 20, 100},     // the header, the bookmarks, the boxes, the clans and the fog
     {Fields::Planets, "Planets", 80, 120},   // a planet of the player's and a neutral one
     {Fields::Cruisers, "Cruisers", 70, 130}, // a cruiser of the player's and one of a computer clan's
     {Fields::Others, "Others", 60, 150},     // a wreck if there is one, a free record and the last
 };
-// Names the part where a test lists its parameter.
-void PrintTo(const Part& p, std::ostream* os) { *os << p.name; }
+// Names the section where a test lists its parameter.
+void PrintTo(const Section& p, std::ostream* os) { *os << p.name; }
 
 }  // namespace
 
-class CorruptedByte : public ::testing::TestWithParam<Part> {};
+class CorruptedByte : public ::testing::TestWithParam<Section> {};
 
 TEST_P(CorruptedByte, InAnyFieldIsRefusedOrSafe) {
     const std::vector<uint8_t> good = realSave();
@@ -146,8 +146,8 @@ TEST_P(CorruptedByte, InAnyFieldIsRefusedOrSafe) {
             if (i != 0)
                 for (size_t b = 0; b < BlockSize; ++b) offsets.push_back(recordAt(i) + b);
     };
-    const Part& part = GetParam();
-    switch (part.fields) {
+    const Section& section = GetParam();
+    switch (section.fields) {
     case Fields::Tables:
         for (size_t b = 0; b < Objects; ++b) offsets.push_back(b);  // header and bookmarks
         for (size_t b = 0; b < 16; ++b) offsets.push_back(Boxes + b);
@@ -196,11 +196,11 @@ TEST_P(CorruptedByte, InAnyFieldIsRefusedOrSafe) {
         }
     }
     std::printf("%zu bytes corrupted: %d files refused, %d loaded and ticked\n", offsets.size(), refused, loaded);
-    EXPECT_GT(refused, part.refused);
-    EXPECT_GT(loaded, part.loaded);
+    EXPECT_GT(refused, section.refused);
+    EXPECT_GT(loaded, section.loaded);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoadFaults, CorruptedByte, ::testing::ValuesIn(parts),
+INSTANTIATE_TEST_SUITE_P(LoadFaults, CorruptedByte, ::testing::ValuesIn(sections),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Values the fuzzer found the tick could not live with: a camera or bookmark

@@ -1,6 +1,6 @@
 // The soak: new galaxies played by random but legal input from fixed seeds,
-// tick after tick, with the invariants checked after every tick. Eight parts
-// of their own seeds share the ticks, each a test of its own so that they run
+// tick after tick, with the invariants checked after every tick. Eight runs
+// of their own seeds share the ticks, each a test of its own so that they go
 // side by side: VEK_SOAK_TICKS is their total, 20,000 by default;
 // VEK_SOAK_TICKS=200000 runs the long soak.
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int Parts = 8;
+constexpr int Runs = 8;
 
 int soakTicks() {
     const char* v = std::getenv("VEK_SOAK_TICKS");
@@ -29,16 +29,16 @@ int soakTicks() {
 class Soak : public ::testing::TestWithParam<int> {};
 
 TEST_P(Soak, RandomPlayKeepsEveryInvariant) {
-    const int part = GetParam();
-    const int wanted = (soakTicks() + Parts - 1 - part) / Parts;  // the parts' ticks add up to the total
+    const int run = GetParam();
+    const int wanted = (soakTicks() + Runs - 1 - run) / Runs;  // the runs' ticks add up to the total
     PlayFolder folder;
     HeadlessServices services(folder.path());
-    TfrmZrStart w(services, 1024, 768, 20240917 + static_cast<uint64_t>(part), folder.path());
+    TfrmZrStart w(services, 1024, 768, 20240917 + static_cast<uint64_t>(run), folder.path());
     services.tickSource = [&w] { return w.mainTicks(); };
     GameState& s = w.state();
     w.FormCreate();
     w.onStartTimer();
-    RandomPlay play(w, 4242 + static_cast<uint64_t>(part), folder.path());
+    RandomPlay play(w, 4242 + static_cast<uint64_t>(run), folder.path());
 
     PlayClock clock(w, services);
     int ticks = 0;
@@ -63,9 +63,9 @@ TEST_P(Soak, RandomPlayKeepsEveryInvariant) {
     ASSERT_EQ(ticks, wanted) << "the game stood still for " << steps << " steps";
     std::string summary;
     for (const auto& [what, n] : play.done) summary += " " + what + ": " + std::to_string(n) + ";";
-    std::printf("part %d: %d ticks in %ld steps, %d games;%s\n", part, ticks, steps, clock.games, summary.c_str());
+    std::printf("run %d: %d ticks in %ld steps, %d games;%s\n", run, ticks, steps, clock.games, summary.c_str());
     EXPECT_GT(play.done["save"], 0);
     EXPECT_GT(play.done["load"], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part, Soak, ::testing::Range(0, Parts));
+INSTANTIATE_TEST_SUITE_P(Run, Soak, ::testing::Range(0, Runs));

@@ -3,6 +3,7 @@
 #include "tests/render/hud_fixture.h"
 #include "render/hud_texts.h"
 #include "state/helpers.h"
+#include "tests/support/scenario.h"
 
 using platform::rgb;
 
@@ -47,6 +48,27 @@ TEST_F(HudTest, StatusLineListsWhatIsUnderTheMouse) {
     s().mouseY = s().hudButtons[6].y + 2;
     runHud();
     EXPECT_EQ(s().statusText, "Help (F1)");
+}
+
+TEST_F(HudTest, ManualListsTheBottomLeftLinesTopToBottom) {
+    s().applicationHint = "Load game";
+    postMessage(s(), "Hah!");
+    runHud();
+    int statusY = -1, messageY = -1;
+    for (const auto& t : texts) {
+        if (t.x == 5 && t.text == "Load game") statusY = t.y;
+        if (t.x == 5 && t.text == "Hah!") messageY = t.y;
+    }
+    ASSERT_GE(statusY, 0);
+    ASSERT_GE(messageY, 0);
+    const std::string page = readText(buildDir() + "Help/controls.htm");
+    const size_t row = page.find("<td>bottom left</td>");
+    ASSERT_NE(row, std::string::npos);
+    const std::string cell = page.substr(row, page.find("</tr>", row) - row);
+    const size_t status = cell.find("status line"), messages = cell.find("messages");
+    ASSERT_NE(status, std::string::npos);
+    ASSERT_NE(messages, std::string::npos);
+    EXPECT_EQ(status < messages, statusY < messageY) << cell;
 }
 
 TEST_F(HudTest, ApplicationHintIsKeptOnTheStatusLine) {

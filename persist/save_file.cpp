@@ -17,12 +17,6 @@ namespace {
 
 using namespace savefile;
 
-constexpr const char* CannotText = "I cannot :-<";
-
-void showCannot(const GameState& s) {
-    if (s.services) s.services->messageBox(CannotText);
-}
-
 // The saved fields, in file order, into the state (the bytes are known good).
 void commit(GameState& s, const uint8_t* b) {
     s.cameraX = getI32(b + 0);
@@ -91,6 +85,10 @@ void syncFolder(const std::string& path) {
 
 }  // namespace
 
+void showCannotMessage(const GameState& s) {
+    if (s.services) s.services->messageBox("I cannot :-<");
+}
+
 SaveFileOps::SaveFileOps()
     : write([](int fd, const void* d, size_t n) { return ::write(fd, d, n); }),
       fsync([](int fd) { return ::fsync(fd); }),
@@ -138,18 +136,21 @@ bool decodeSavedGame(GameState& s, const std::vector<uint8_t>& bytes) {
 }
 
 bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileOps& ops) {
-    // An existing file that could not be opened for writing (read-only) is
-    // refused as the plain truncating save would refuse it, not replaced.
+    // Only a saved game is ever replaced: a typed name may be the callsign
+    // words or any other file. A read-only one is refused too, as the plain
+    // truncating save would refuse it.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), W_OK) != 0) {
-        showCannot(s);
+    if (::stat(path.c_str(), &st) == 0 &&
+        (!S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) != SavedGameSize ||
+         ::access(path.c_str(), W_OK) != 0)) {
+        showCannotMessage(s);
         return false;
     }
     const std::vector<uint8_t> bytes = encodeSavedGame(s);
     const std::string temp = siblingName(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
-        showCannot(s);
+        showCannotMessage(s);
         return false;
     }
     bool ok = writeAll(ops, fd, bytes.data(), bytes.size());
@@ -158,7 +159,7 @@ bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileO
     ok = ok && ops.rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
-        showCannot(s);
+        showCannotMessage(s);
         return false;
     }
     syncFolder(path);
@@ -172,11 +173,11 @@ bool readSavedGame(GameState& s, const std::string& path) {
     struct stat st {};
     if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         ::close(fd);
-        showCannot(s);
+        showCannotMessage(s);
         return false;
     }
     if (fd < 0) {
-        showCannot(s);
+        showCannotMessage(s);
         return false;
     }
     // One byte more than a file holds, so a longer file is seen as such.
@@ -193,7 +194,7 @@ bool readSavedGame(GameState& s, const std::string& path) {
     ::close(fd);
     bytes.resize(got);
     if (!ok || !decodeSavedGame(s, bytes)) {
-        showCannot(s);
+        showCannotMessage(s);
         return false;
     }
     return true;

@@ -33,6 +33,7 @@ void showPanel(GameState& s, const char* title, const char* caption, const char*
     p.actionCaption = caption;
     p.actionHint = hint;
     p.caret = static_cast<int>(p.fileName.size());
+    p.nameSelected = true;
     p.visible = true;
     s.savePanelFocus = true;
 }
@@ -51,9 +52,15 @@ void CancelSave(GameState& s) {
 
 void LoadSave(GameState& s) {
     CancelSave(s);
+    // A name, not a path: the game's files stay in the program's folder.
+    const std::string& name = s.savePanel.fileName;
+    if (name.find_first_of("/\\") != std::string::npos) {
+        showCannotMessage(s);
+        return;
+    }
     // The name exactly as typed, in the program's folder: no extension is added.
     // Both calls show "I cannot :-<" themselves when the file cannot be used.
-    const std::string path = s.programFolder + s.savePanel.fileName;
+    const std::string path = s.programFolder + name;
     if (s.savePanel.actionCaption == "Save")
         writeSavedGame(s, path);
     else

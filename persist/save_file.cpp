@@ -146,7 +146,12 @@ bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileO
         showCannotMessage(s);
         return false;
     }
+    // Never a file the load would refuse (the world before the first galaxy).
     const std::vector<uint8_t> bytes = encodeSavedGame(s);
+    if (!savedGameFault(bytes).empty()) {
+        showCannotMessage(s);
+        return false;
+    }
     const std::string temp = siblingName(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {

@@ -57,7 +57,8 @@ struct SaveFileOps {
 // old file stays as it was, the new one is removed, the message box
 // "I cannot :-<" is shown through s.services, and false is returned. An
 // existing file that is not a saved game (a folder, a file of another size) or
-// cannot be written (read-only) is refused the same way and left as it is.
+// cannot be written (read-only) is refused the same way and left as it is, and
+// so is a game whose bytes decodeSavedGame would refuse.
 bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileOps& ops = SaveFileOps());
 
 // Loads the game from path as the game's load does: the file is opened for

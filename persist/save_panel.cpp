@@ -27,6 +27,8 @@ void refreshFileList(SavePanel& p) {
 }
 
 void showPanel(GameState& s, const char* title, const char* caption, const char* hint) {
+    // Under the title there is no galaxy yet: nothing to save, nothing to load into.
+    if (s.gamesStarted == 0) return;
     SavePanel& p = s.savePanel;
     refreshFileList(p);
     p.title = title;

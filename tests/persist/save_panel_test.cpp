@@ -239,3 +239,38 @@ TEST(SavePanel, TheNameIsSelectedWhenThePanelOpens) {
     w.textInput("2");
     EXPECT_EQ(s.savePanel.fileName, "typed.gma2");
 }
+
+TEST(SavePanel, NothingOpensOrIsWrittenUnderTheTitle) {
+    TestGame g(5, 1024, 768, false);  // the title: no galaxy yet
+    TfrmZrStart& w = *g.window;
+    GameState& s = g.s();
+    const fs::path dir = fs::path(tempPath("x")).parent_path() / "title";
+    fs::create_directories(dir);
+    s.programFolder = dir.string() + "/";
+    auto tryPanel = [&](auto open) {
+        open();
+        EXPECT_FALSE(s.savePanel.visible);
+        w.textInput("title.gma");
+        w.keyDown(vk::Return, {});
+    };
+    tryPanel([&] { w.keyDown(vk::F10, {}); });
+    tryPanel([&] { w.keyDown(vk::F11, {}); });
+    tryPanel([&] { runCommand(s, cmd::OpenGame, {}); });
+    tryPanel([&] { runCommand(s, cmd::SaveGame, {}); });
+    EXPECT_TRUE(g.services->messageBoxes.empty());
+    EXPECT_TRUE(fs::is_empty(dir));
+    // The title's world itself is no game the load would take: never written.
+    EXPECT_FALSE(saveTo(s, (dir / "direct.gma").string()));
+    EXPECT_EQ(g.services->messageBoxes.size(), 1u);
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    // With the first galaxy the same keys save a game that loads.
+    w.onStartTimer();
+    w.keyDown(vk::F11, {});
+    EXPECT_TRUE(s.savePanel.visible);
+    w.textInput("first.gma");
+    w.keyDown(vk::Return, {});
+    const std::vector<uint8_t> saved = readBytes((dir / "first.gma").string());
+    EXPECT_EQ(saved, encodeSavedGame(s));
+    EXPECT_EQ(savedGameFault(saved), "");
+}

@@ -29,8 +29,9 @@ void TitleStarfield::frame(const GameState& s) {
     introBitmap.penStyle = platform::PenStyle::Solid;
     for (IntroStar& st : introStars) {
         st.distance += st.speed;
-        int x = s.screenCentreX + static_cast<int>(static_cast<float>(st.distance) * st.sinA);
-        int y = s.screenCentreY + static_cast<int>(static_cast<float>(st.distance) * st.cosA);
+        // The whole sum is truncated (exact in double), not the product alone.
+        int x = static_cast<int>(s.screenCentreX + static_cast<double>(st.distance) * st.sinA);
+        int y = static_cast<int>(s.screenCentreY + static_cast<double>(st.distance) * st.cosA);
         if (x < 0 || x >= s.screenWidth || y < 0 || y >= s.screenHeight) {
             st.distance = 0;
             x = s.screenCentreX;

@@ -172,8 +172,11 @@ void TfrmZrStart::mouseWheel(int delta) {
 // game's own keys (Enter, Esc, the F-keys) go on to FormKeyDown.
 void TfrmZrStart::keyDown(int key, ShiftState sh) {
     GameState& s = *state_;
+    // The platform gives Shift and Ctrl with each key; Alt comes as a key of its own.
+    if (key == vk::Menu) altHeld_ = true;
+    sh.alt = sh.alt || altHeld_;
     if (s.helpVisible) {
-        help_->keyDown(key);
+        help_->keyDown(s, key, sh.alt);
         frameDirty_ = true;
         return;
     }
@@ -183,6 +186,7 @@ void TfrmZrStart::keyDown(int key, ShiftState sh) {
 }
 
 void TfrmZrStart::keyUp(int key, ShiftState sh) {
+    if (key == vk::Menu) altHeld_ = false;
     if (state_->helpVisible) return;  // the help area took the key
     FormKeyUp(*state_, key, sh);
 }

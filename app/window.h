@@ -87,6 +87,7 @@ private:
     int timerEvents_ = 0;               // timer firings so far, to pair presses into double clicks
     int lastPressX_ = -1, lastPressY_ = -1, lastPressStamp_ = -1;
     bool panelHadPress_ = false;        // the left press went to the load/save panel
+    bool altHeld_ = false;              // the Alt key is down, as its own key events tell
     std::unique_ptr<HelpBrowser> help_; // the help area: it takes every event while shown
     std::string firstGame_;             // a saved game the first game starts from, or ""
     Autosave autosave_;

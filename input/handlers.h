@@ -10,6 +10,7 @@ enum class MouseButton { Left, Right, Middle };
 struct ShiftState {
     bool shift = false;
     bool ctrl = false;
+    bool alt = false;  // only the help's history keys read it
 };
 
 void DrawBoxMouseDown(GameState& s, MouseButton button, ShiftState shift, int x, int y);

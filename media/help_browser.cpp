@@ -14,8 +14,9 @@
 
 namespace {
 
-// Virtual-key codes of the keys that scroll a page.
+// Virtual-key codes of the keys that scroll a page, close the area or walk the history.
 constexpr int VkPrior = 0x21, VkNext = 0x22, VkEnd = 0x23, VkHome = 0x24, VkUp = 0x26, VkDown = 0x28;
+constexpr int VkBack = 0x08, VkEscape = 0x1B, VkLeft = 0x25, VkRight = 0x27;
 constexpr int LineStep = 40;  // pixels per arrow key; three per wheel notch
 
 struct BarLabel {
@@ -341,9 +342,15 @@ void HelpBrowser::mouseUp(GameState& s, bool left, int x, int y) {
 
 void HelpBrowser::mouseWheel(int notches) { scrollTo(scrollY_ - notches * 3 * LineStep); }
 
-void HelpBrowser::keyDown(int key) {
+void HelpBrowser::keyDown(GameState& s, int key, bool alt) {
     const int page = std::max(LineStep, viewHeight() - LineStep);
+    if (alt && (key == VkLeft || key == VkRight)) {
+        key == VkLeft ? Back() : Forward();
+        return;
+    }
     switch (key) {
+    case VkEscape: Label4Click(s); break;
+    case VkBack: Back(); break;
     case VkUp: scrollTo(scrollY_ - LineStep); break;
     case VkDown: scrollTo(scrollY_ + LineStep); break;
     case VkPrior: scrollTo(scrollY_ - page); break;

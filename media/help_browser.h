@@ -51,7 +51,9 @@ public:
     void mouseMove(int x, int y);
     void mouseUp(GameState& s, bool left, int x, int y);
     void mouseWheel(int notches);  // positive away from the user: up the page
-    void keyDown(int key);
+    // Scrolling keys; Esc closes the area, Backspace and Alt+Left go back,
+    // Alt+Right forward.
+    void keyDown(GameState& s, int key, bool alt);
 
     // What is shown, for the window and for tests.
     const std::string& startPage() const { return startPage_; }

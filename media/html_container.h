@@ -13,7 +13,9 @@
 
 #include "platform/canvas.h"
 
-class HtmlContainer : public litehtml::document_container {
+// Final, as litehtml's base has no virtual destructor: the browser deletes
+// exactly this type.
+class HtmlContainer final : public litehtml::document_container {
 public:
     // helpFolder: absolute folder of the pages, with a trailing '/'.
     explicit HtmlContainer(const std::string& helpFolder);

@@ -18,12 +18,6 @@ namespace {
 
 using namespace savefile;
 
-constexpr const char* CannotText = "I cannot :-<";
-
-void showCannot(const GameState& s) {
-    if (s.services) s.services->messageBox(CannotText);
-}
-
 // The saved fields, in file order, into the state (the bytes are known good).
 void commit(GameState& s, const uint8_t* b) {
     s.cameraX = getI32(b + 0);
@@ -92,6 +86,10 @@ void syncFolder(const std::string& path) {
 
 }  // namespace
 
+void showCannotMessage(const GameState& s) {
+    if (s.services) s.services->messageBox("I cannot :-<");
+}
+
 SaveFileOps::SaveFileOps()
     : write([](int fd, const void* d, size_t n) { return ::write(fd, d, n); }),
       fsync([](int fd) { return ::fsync(fd); }),
@@ -139,11 +137,17 @@ bool decodeSavedGame(GameState& s, const std::vector<uint8_t>& bytes) {
 }
 
 bool saveGameFile(const GameState& s, const std::string& path, const SaveFileOps& ops) {
-    // An existing file that could not be opened for writing (read-only) is
-    // refused as the plain truncating save would refuse it, not replaced.
+    // Only a saved game is ever replaced: a typed name may be the callsign
+    // words or any other file. A read-only one is refused too, as the plain
+    // truncating save would refuse it.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), W_OK) != 0) return false;
+    if (::stat(path.c_str(), &st) == 0 &&
+        (!S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) != SavedGameSize ||
+         ::access(path.c_str(), W_OK) != 0))
+        return false;
+    // Never a file the load would refuse (the world before the first galaxy).
     const std::vector<uint8_t> bytes = encodeSavedGame(s);
+    if (!savedGameFault(bytes).empty()) return false;
     const std::string temp = siblingName(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
@@ -161,7 +165,7 @@ bool saveGameFile(const GameState& s, const std::string& path, const SaveFileOps
 
 bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileOps& ops) {
     if (saveGameFile(s, path, ops)) return true;
-    showCannot(s);
+    showCannotMessage(s);
     return false;
 }
 
@@ -214,7 +218,7 @@ std::string savedGameFileFault(const std::string& path) {
 bool readSavedGame(GameState& s, const std::string& path) {
     std::vector<uint8_t> bytes;
     if (!readSavedGameBytes(path, bytes).empty() || !decodeSavedGame(s, bytes)) {
-        showCannot(s);
+        showCannotMessage(s);
         return false;
     }
     return true;

@@ -41,6 +41,9 @@ bool decodeSavedGame(GameState& s, const std::vector<uint8_t>& bytes);
 // Why decodeSavedGame would refuse the bytes ("" when it would accept them).
 std::string savedGameFault(const std::vector<uint8_t>& bytes);
 
+// The message box of a saved game that cannot be used: "I cannot :-<".
+void showCannotMessage(const GameState& s);
+
 // The system calls of the safe write; tests replace one to make it fail.
 struct SaveFileOps {
     std::function<ssize_t(int fd, const void* data, size_t size)> write;
@@ -53,7 +56,9 @@ struct SaveFileOps {
 // path only when every byte was written, flushed and closed. On failure the
 // old file stays as it was, the new one is removed, the message box
 // "I cannot :-<" is shown through s.services, and false is returned. An
-// existing file that cannot be written (read-only) is refused the same way.
+// existing file that is not a saved game (a folder, a file of another size) or
+// cannot be written (read-only) is refused the same way and left as it is, and
+// so is a game whose bytes decodeSavedGame would refuse.
 bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileOps& ops = SaveFileOps());
 // The same safe save without the message box, for saves the player did not
 // ask for (the autosave).

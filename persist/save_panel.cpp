@@ -28,12 +28,15 @@ void refreshFileList(SavePanel& p, const std::string& folder) {
 }
 
 void showPanel(GameState& s, const char* title, const char* caption, const char* hint) {
+    // Under the title there is no galaxy yet: nothing to save, nothing to load into.
+    if (s.gamesStarted == 0) return;
     SavePanel& p = s.savePanel;
     refreshFileList(p, saveListFolder(s));
     p.title = title;
     p.actionCaption = caption;
     p.actionHint = hint;
     p.caret = static_cast<int>(p.fileName.size());
+    p.nameSelected = true;
     p.visible = true;
     s.savePanelFocus = true;
 }
@@ -52,9 +55,15 @@ void CancelSave(GameState& s) {
 
 void LoadSave(GameState& s) {
     CancelSave(s);
+    // A name, not a path: the game's files stay in the save folder.
+    const std::string& name = s.savePanel.fileName;
+    if (name.find_first_of("/\\") != std::string::npos) {
+        showCannotMessage(s);
+        return;
+    }
     // The name exactly as typed, in the save folder: no extension is added.
     // Both calls show "I cannot :-<" themselves when the file cannot be used.
-    const std::string path = savePath(s, s.savePanel.fileName);
+    const std::string path = savePath(s, name);
     if (s.savePanel.actionCaption == "Save")
         writeSavedGame(s, path);
     else

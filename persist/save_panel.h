@@ -3,9 +3,11 @@
 
 #include "state/game_state.h"
 
-// Refresh the list, "Load Game" mode, show the panel.
+// Refresh the list, "Load Game" mode, show the panel (not before the first
+// galaxy exists).
 void OpenGame(GameState& s);
-// Refresh the list, "Save Game" mode, show the panel.
+// Refresh the list, "Save Game" mode, show the panel (not before the first
+// galaxy exists).
 void SaveGAme(GameState& s);
 // Hide the panel.
 void CancelSave(GameState& s);

@@ -33,6 +33,13 @@ std::string_view fitText(const platform::Bitmap& b, std::string_view t, int widt
     return t;
 }
 
+// Typing or erasing over a selected name starts the field afresh.
+void clearName(SavePanel& p) {
+    p.fileName.clear();
+    p.caret = 0;
+    p.nameSelected = false;
+}
+
 }  // namespace
 
 bool savePanelContains(const GameState& s, int x, int y) {
@@ -137,12 +144,14 @@ void savePanelMouseDown(GameState& s, int x, int y, bool doubleClick) {
             p.selectedFile = idx;
             p.fileName = p.files[static_cast<size_t>(idx)];
             p.caret = static_cast<int>(p.fileName.size());
+            p.nameSelected = false;
             if (doubleClick) LoadSave(s);
         }
         return;
     }
     if (y >= 24 && y < 48 && px >= 8 && px < 161) {
         s.savePanelFocus = true;
+        p.nameSelected = false;
         return;
     }
     if (y >= 208 && y < 224) {
@@ -162,6 +171,18 @@ bool savePanelEditKey(GameState& s, int key) {
     SavePanel& p = s.savePanel;
     const int n = static_cast<int>(p.fileName.size());
     p.caret = std::clamp(p.caret, 0, n);
+    // Over a selected name, the erasing keys take all of it and the moving
+    // keys end the selection at its start or end.
+    if (p.nameSelected && (key == vk::Back || key == vk::Delete)) {
+        clearName(p);
+        return true;
+    }
+    if (p.nameSelected && (key == vk::Left || key == vk::Right)) {
+        p.caret = key == vk::Left ? 0 : n;
+        p.nameSelected = false;
+        return true;
+    }
+    if (key == vk::Home || key == vk::End) p.nameSelected = false;
     switch (key) {
     case vk::Back:
         if (p.caret > 0) p.fileName.erase(static_cast<size_t>(--p.caret), 1);
@@ -186,7 +207,9 @@ void savePanelText(GameState& s, const std::string& text) {
     SavePanel& p = s.savePanel;
     p.caret = std::clamp(p.caret, 0, static_cast<int>(p.fileName.size()));
     for (char c : text) {
-        if (static_cast<unsigned char>(c) < 32 || p.fileName.size() >= 200) continue;
+        if (static_cast<unsigned char>(c) < 32) continue;
+        if (p.nameSelected) clearName(p);
+        if (p.fileName.size() >= 200) continue;
         p.fileName.insert(p.fileName.begin() + p.caret, c);
         ++p.caret;
     }

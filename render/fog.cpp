@@ -14,16 +14,20 @@ void drawFog(GameState& s) {
     b.brushColour = platform::rgb(25, 25, 25);
     b.brushStyle = platform::BrushStyle::Solid;
     b.copyMode = platform::CopyMode::Copy;
-    const int32_t c0 = s.cameraX / 64, r0 = s.cameraY / 64;
-    const int32_t ox = s.cameraX % 64, oy = s.cameraY % 64;
+    // The cell of the view's top-left corner and the offset into it, rounded
+    // down (the shift is arithmetic), so that the first square starts at or
+    // left of the screen's edge even for a camera left of the galaxy.
+    const int32_t c0 = s.cameraX >> 6, r0 = s.cameraY >> 6;
+    const int32_t ox = s.cameraX & 63, oy = s.cameraY & 63;
     // Cells outside the table (a camera near an edge) count as unexplored.
     auto unexplored = [&](int32_t a, int32_t bb) {
         const int64_t c = static_cast<int64_t>(c0) + a, r = static_cast<int64_t>(r0) + bb;
         return c < 0 || r < 0 || c > 1023 || r > 1023 || s.fog[c][r] != 0;
     };
-    // One fill per run of unexplored cells along a row: the same pixels as a
-    // fill per cell, with a few long rows instead of many short ones.
-    const int32_t columns = s.screenWidth / 64, rows = s.screenHeight / 64;
+    // As many squares as reach into the view (W / 64 + 1 of them would leave
+    // up to 63 pixels at the right or bottom uncovered once the view is
+    // offset), one fill per run of unexplored cells along a row.
+    const int32_t columns = (s.screenWidth - 1 + ox) / 64, rows = (s.screenHeight - 1 + oy) / 64;
     for (int32_t bb = 0; bb <= rows; ++bb) {
         for (int32_t a = 0; a <= columns; ++a) {
             if (!unexplored(a, bb)) continue;

@@ -30,19 +30,25 @@ void copyFromAtlas(GameState& s, platform::CopyMode mode, int sx, int sy, int x1
     s.backBuffer.copyRect(x1, y1, s.art->atlas, sx, sy, x2 - x1, y2 - y1);
 }
 
-void text(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view t) {
+void text(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view t, Ground ground) {
+    if (ground == Ground::World) {
+        platform::FontSpec shadow = font;
+        shadow.colour = platform::Black;
+        s.backBuffer.font = shadow;
+        s.backBuffer.textOut(x + 1, y + 1, t);
+    }
     s.backBuffer.font = font;
     s.backBuffer.textOut(x, y, t);
     if (s.services) s.services->hudTextDrawn(x, y, font, t);
 }
 
 void numberLine(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view label, int32_t value,
-                std::string_view suffix) {
+                std::string_view suffix, Ground ground) {
     std::string& t = line();
     t += label;
     appendInt(t, value);
     t += suffix;
-    text(s, font, x, y, t);
+    text(s, font, x, y, t, ground);
 }
 
 void ratioLine(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view label, int32_t a,

@@ -24,14 +24,14 @@ void drawBuildGauge(GameState& s) {
     copyFromAtlas(s, platform::CopyMode::Copy, 135, fill + 162, W - 16, H + fill - 41, W - 12, H - 12);
 }
 
-void drawStatusLine(GameState& s) { text(s, FD, 5, s.screenHeight - 27, s.statusText); }
+void drawStatusLine(GameState& s) { text(s, FD, 5, s.screenHeight - 27, s.statusText, Ground::World); }
 
 void drawMessageLine(GameState& s) {
     if (s.messageTime <= 0) return;
     const int b = s.messageTime * 255 / 600;
     platform::FontSpec grey = FD;
     grey.colour = platform::rgb(b, b, b);
-    text(s, grey, 5, s.screenHeight - 15, s.messageText);
+    text(s, grey, 5, s.screenHeight - 15, s.messageText, Ground::World);
     s.messageTime -= 10;
 }
 

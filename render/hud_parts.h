@@ -32,11 +32,16 @@ int focusedPlanet(const GameState& s);
 // the back buffer, right and bottom excluded, in the given copy mode.
 void copyFromAtlas(GameState& s, platform::CopyMode mode, int sx, int sy, int x1, int y1, int x2, int y2);
 
-// Writes text in a font at (x, y) of the back buffer.
-void text(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view t);
+// What lies under a text: a panel's own picture, or the world view, where a
+// bright planet would swallow the letters without a one-pixel dark shadow.
+enum class Ground { Panel, World };
+
+// Writes text in a font at (x, y) of the back buffer, on a transparent background.
+void text(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view t,
+          Ground ground = Ground::Panel);
 // Writes label, the number and suffix ("FUEL: " 8000 ";").
 void numberLine(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view label, int32_t value,
-                std::string_view suffix = {});
+                std::string_view suffix = {}, Ground ground = Ground::Panel);
 // Writes label, then "a/b" ("Force field: " 400 "/" 500).
 void ratioLine(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view label, int32_t a,
                int32_t b);

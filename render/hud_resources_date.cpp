@@ -34,21 +34,21 @@ namespace hud {
 
 void drawResourceLines(GameState& s) {
     const int x = s.resourceLinesX;
-    numberLine(s, WindowFont, x, 5, "FUEL: ", s.clanFuel[PlayerClan], ";");
-    numberLine(s, WindowFont, x, 20, "IRON: ", s.clanIron[PlayerClan], ";");
-    numberLine(s, WindowFont, x, 35, "CRUISERS: ", s.clanCruisers[PlayerClan], "/800;");
-    numberLine(s, WindowFont, x, 50, "PLANETS: ", s.clanPlanets[PlayerClan], "/80;");
-    numberLine(s, WindowFont, x, 65, "SCORE: ", s.score);
+    numberLine(s, WindowFont, x, 5, "FUEL: ", s.clanFuel[PlayerClan], ";", Ground::World);
+    numberLine(s, WindowFont, x, 20, "IRON: ", s.clanIron[PlayerClan], ";", Ground::World);
+    numberLine(s, WindowFont, x, 35, "CRUISERS: ", s.clanCruisers[PlayerClan], "/800;", Ground::World);
+    numberLine(s, WindowFont, x, 50, "PLANETS: ", s.clanPlanets[PlayerClan], "/80;", Ground::World);
+    numberLine(s, WindowFont, x, 65, "SCORE: ", s.score, {}, Ground::World);
 }
 
 void drawDateAndSector(GameState& s) {
     std::string& t = line();
     appendDateLine(s, t);
-    text(s, FD, 5, 5, t);
+    text(s, FD, 5, 5, t, Ground::World);
     // The sector of the point 100 units left of and above the view's centre.
     const char letter = sectorLetter(wrapAdd(wrapSub(s.cameraX, 100), s.screenWidth / 2));
-    text(s, SymbolFont, 5, 17, std::string_view(&letter, 1));
-    text(s, FD, 14, 17, constellationName(s, wrapAdd(wrapSub(s.cameraY, 100), s.screenHeight / 2)));
+    text(s, SymbolFont, 5, 17, std::string_view(&letter, 1), Ground::World);
+    text(s, FD, 14, 17, constellationName(s, wrapAdd(wrapSub(s.cameraY, 100), s.screenHeight / 2)), Ground::World);
 }
 
 }  // namespace hud

@@ -15,8 +15,8 @@ namespace {
 using platform::rgb;
 const Transform identity{};
 
-constexpr platform::Colour plate = rgb(38, 46, 62), plateLight = rgb(52, 62, 82), edgeLight = rgb(150, 170, 200),
-                           edgeDark = rgb(14, 18, 26), accent = rgb(70, 150, 200);
+constexpr platform::Colour plateLight = rgb(52, 62, 82), edgeLight = rgb(150, 170, 200), edgeDark = rgb(14, 18, 26),
+                           accent = rgb(70, 150, 200);
 
 void fill(platform::Bitmap& a, int x1, int y1, int x2, int y2, platform::Colour c) {
     a.brushColour = c;

@@ -52,10 +52,10 @@ void pickUpBox(GameState& s, int i) {
         applyBoxEffect(s, i, e);
         b.x = random(s, 60000) + 1000;
         b.y = random(s, 60000) + 1000;
-        // Composed in the message line itself: no temporary string in the tick.
-        postMessage(s, o.owner == PlayerClan ? "Your cruiser found surprise box. "
-                                             : "One of enemy cruisers found surprise box. ");
-        s.messageText += s.boxMessages[e];
+        postMessage(s,
+                    o.owner == PlayerClan ? "Your cruiser found surprise box. "
+                                          : "One of enemy cruisers found surprise box. ",
+                    s.boxMessages[e]);
         return;
     }
 }

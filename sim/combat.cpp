@@ -29,11 +29,19 @@ void postDestructionMessage(GameState& s, const GameObject& o) {
     else if (planet && !mine) postMessage(s, "One of enemy PLANETS has been destroyed");
 }
 
+// The reward's draws are made for every killer; only one that still fights
+// has its fields changed.
 void rewardKiller(GameState& s, GameObject& k) {
-    k.forceField = wrapAdd(k.forceField, 1);
-    k.maxForceField = wrapAdd(k.maxForceField, 1);
-    if (random(s, 10) == 4) k.maxSpeed = wrapAdd(k.maxSpeed, 1);
-    else if (random(s, 10) == 4) k.attack = wrapAdd(k.attack, 1);
+    const bool fights = isLiving(k);
+    if (fights) {
+        k.forceField = wrapAdd(k.forceField, 1);
+        k.maxForceField = wrapAdd(k.maxForceField, 1);
+    }
+    if (random(s, 10) == 4) {
+        if (fights) k.maxSpeed = wrapAdd(k.maxSpeed, 1);
+    } else if (random(s, 10) == 4) {
+        if (fights) k.attack = wrapAdd(k.attack, 1);
+    }
 }
 
 }  // namespace
@@ -103,10 +111,11 @@ void destroyObject(GameState& s, int i) {
         s.clanFuel[o.owner] = wrapSub(s.clanFuel[o.owner], f);
         if (s.clanFuel[o.owner] < 0) s.clanFuel[o.owner] = 0;
     }
-    // 6. The killer's reward, when it still fights: a killer that has itself
-    // become a wreck (a Cloyster-13's blast, or destroyed earlier in this pass)
-    // would only have its explosion countdown lengthened.
-    if (killerIndex != 0 && isLiving(k)) rewardKiller(s, k);
+    // 6. The killer's reward. A killer that has itself become a wreck (a
+    // Cloyster-13's blast, or destroyed earlier in this pass) keeps its
+    // fields, else only its explosion countdown would be lengthened; its
+    // draws are still made, so the sequence of draws stays the rule's.
+    if (killerIndex != 0) rewardKiller(s, k);
     // 7, 8. Out of every group, and a wreck.
     makeWreck(s, i);
 }

@@ -32,6 +32,7 @@ struct SavePanel {
     std::string title;              // "Load Game" / "Save Game"
     std::string fileName = "*.gma"; // the file-name field
     int caret = 5;                  // caret position in fileName
+    bool nameSelected = false;      // the whole field is selected: typing replaces it
     std::string actionCaption;      // "Load" / "Save": the panel's mode
     std::string actionHint;         // "Load game" / "Save game"
     std::vector<std::string> files; // the "*.gma" list, refreshed when shown

@@ -60,11 +60,12 @@ void freeObject(GameState& s, int32_t i) {
     if (i == s.highestObject) s.highestObject -= 1;
 }
 
-void postMessage(GameState& s, std::string_view text) {
+void postMessage(GameState& s, std::string_view text, std::string_view tail) {
     s.messageText.assign(text);
+    s.messageText.append(tail);
     s.messageTime = 600;
     s.messagePosts += 1;
-    if (s.services) s.services->messagePosted(text);
+    if (s.services) s.services->messagePosted(s.messageText);
 }
 
 void postRefusal(GameState& s, std::string_view text) {

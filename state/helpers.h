@@ -58,9 +58,10 @@ int32_t allocateObject(const GameState& s);
 // Frees object i: alive := 0, highestObject lowered by one if it was i.
 void freeObject(GameState& s, int32_t i);
 
-// Sets the event message at full brightness (a view: a literal makes no
-// temporary string, so a tick that posts one allocates nothing).
-void postMessage(GameState& s, std::string_view text);
+// Sets the event message, text followed by tail, at full brightness (views: a
+// literal makes no temporary string, so a tick that posts one allocates
+// nothing).
+void postMessage(GameState& s, std::string_view text, std::string_view tail = {});
 // A refused command: the message plus the refusal sound "Vek11.wav".
 void postRefusal(GameState& s, std::string_view text);
 

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build (and, with "test", the tests) need,
-# when any is missing. Runs apt-get as root, or through sudo.
+# Installs the Debian packages the build (and, with "test", the tests; with
+# "clang", the second compiler CI builds with) need, when any is missing.
+# Runs apt-get as root, or through sudo.
 set -euo pipefail
 want=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
       fonts-liberation fonts-dejavu-core libfluidsynth-dev timgm6mb-soundfont liblitehtml-dev libcli11-dev)
-if [[ "${1:-}" == "test" ]]; then
-  want+=(googletest libgtest-dev xvfb xdotool xfonts-base x11-apps x11-utils imagemagick python3 libbenchmark-dev
-         desktop-file-utils appstream)
-fi
+for extra in "$@"; do
+  case "$extra" in
+    test) want+=(googletest libgtest-dev xvfb xdotool xfonts-base x11-apps x11-utils imagemagick python3 libbenchmark-dev
+                 desktop-file-utils appstream) ;;
+    clang) want+=(clang) ;;
+  esac
+done
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,8 +2,9 @@
 # The help in the real window: the HUD's help button shows the first page
 # over the whole window with the bar of Back, Index, Forward and Close at the
 # bottom, the game standing still behind it; a link of the page's top bar
-# leads to a second page, Back returns to the first, Close lets the game run
-# again. KEEP_SHOTS=DIR keeps the screenshots.
+# leads to a second page, Back returns to the first, Alt+Right and Backspace
+# walk the history again, Close lets the game run again, and Esc closes the
+# help opened once more. KEEP_SHOTS=DIR keeps the screenshots.
 # Usage: help.test.sh BUILD_DIR
 set -u
 BUILD=$(cd "$1" && pwd)
@@ -64,6 +65,20 @@ n=$(changed help1 help3 0 0 $W "$BAR")
 note "after Back: $n pixels differ from the first page"
 [ "$n" -lt 2000 ] || fail "Back did not return to the first page"
 
+# ---- The browser's keys: Alt+Right forward, Backspace back ----------------------
+key alt+Right
+sleep 1
+shot help4
+n=$(changed help2 help4 0 0 $W "$BAR")
+note "after Alt+Right: $n pixels differ from the second page"
+[ "$n" -lt 2000 ] || fail "Alt+Right did not go forward to the second page"
+key BackSpace
+sleep 1
+shot help5
+n=$(changed help1 help5 0 0 $W "$BAR")
+note "after Backspace: $n pixels differ from the first page"
+[ "$n" -lt 2000 ] || fail "Backspace did not go back to the first page"
+
 # ---- Close: the game runs again -------------------------------------------------
 click 270 $(( BAR + 14 ))
 xdotool mousemove $(( W / 2 )) $(( H / 2 ))
@@ -76,6 +91,20 @@ n=$(changed help1 closed1 0 0 $W "$BAR")
 n=$(changed closed1 closed2)
 note "after Close: $n pixels changed in 0.5 s"
 [ "$n" -gt 0 ] || fail "the game does not run after Close"
+
+# ---- Esc closes the help too --------------------------------------------------
+click $(( W - 30 )) $(( H - 36 ))
+xdotool mousemove $(( W / 2 )) $(( H / 2 ))
+sleep 1
+shot help6
+n=$(changed help1 help6 0 0 $W "$BAR")
+[ "$n" -lt 2000 ] || fail "the help did not open again"
+key Escape
+sleep 0.5
+shot closed3
+n=$(changed help1 closed3 0 0 $W "$BAR")
+note "after Esc: $n pixels differ from the first page"
+[ "$n" -gt $(( W * BAR / 2 )) ] || fail "Esc did not close the help"
 
 alive "at the end"
 no_box "at the end"

@@ -219,6 +219,29 @@ TEST(TitleStarfield, DrawsAndAStarLeavingTheScreen) {
     EXPECT_EQ(t.introStars[0].distance, 3);
 }
 
+// A star's place truncates the whole sum: star 300 at distance 100 lies at
+// 160 - 97.49 = 62.51 and 120 - 22.25 = 97.75, so at (62, 97), not (63, 98).
+TEST(TitleStarfield, AStarsPlaceTruncatesTheWholeSum) {
+    GameState s;
+    setScreenSize(s, 320, 240);
+    TitleStarfield t;
+    t.fill(s);
+    for (IntroStar& st : t.introStars) st.distance = st.speed = 0, st.size = 1;
+    IntroStar& star = t.introStars[300];
+    star.distance = 100;
+    star.size = 4;
+    t.frame(s);
+    platform::Bitmap want(320, 240);
+    want.brushColour = platform::White;
+    want.brushStyle = platform::BrushStyle::Solid;
+    want.penColour = platform::Black;
+    want.penStyle = platform::PenStyle::Solid;
+    want.ellipse(160, 120, 161, 121);  // every other star, at the centre
+    want.ellipse(62, 97, 66, 101);
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) ASSERT_EQ(t.introBitmap.pixel(x, y), want.pixel(x, y)) << x << ", " << y;
+}
+
 // The window from construction to the first game: calm music opened at once,
 // the cursor and the idle hook, the start timer's 2500 ms, then 100 ms.
 TEST(GameWindow, ConstructionTitleAndFirstGame) {

@@ -1,9 +1,10 @@
 #!/bin/bash
-# The real program played in a virtual X display as a new player would: the
-# starting fleet boxed with a rectangle, sent off with a right click, stored
-# as group 1 and recalled, the home planet colonised and selected, a Zerkovan
-# plant built on it and a Zerkovan-51 started, the game paused and resumed by
-# a click, and Alt+F4 ending it with status 0. Screenshots at every step are
+# The real program played in a virtual X display as a new player would: no
+# save under the title, the starting fleet boxed with a rectangle, sent off
+# with a right click, stored as group 1 and recalled, the home planet
+# colonised and selected, a Zerkovan plant built on it and a Zerkovan-51
+# started, the game paused and resumed by a click, and Alt+F4 ending it with
+# status 0. Screenshots at every step are
 # checked by pixels (KEEP_SHOTS=DIR keeps them).
 # Usage: play.test.sh BUILD_DIR
 set -u
@@ -22,6 +23,13 @@ park() { xdotool mousemove $(( W - 250 )) $(( H - 60 )); sleep 0.3; }
 # ---- Title, then the game ---------------------------------------------------
 start_game SDL_AUDIODRIVER=dummy
 wait_window 120 || { cat "$TMP/err"; fail "no game window"; }
+started=$(date +%s%N)
+# Under the title there is no game: F11, a name and Enter save nothing.
+key F11
+xdotool type title.gma
+key Return
+title_keys_ms=$(( ($(date +%s%N) - started) / 1000000 ))
+note "F11, a name and Enter under the title, $title_keys_ms ms after the window came"
 sleep 1
 shot title
 # The first game starts 2500 ms after the window (its HUD corner appears);
@@ -43,6 +51,11 @@ note "running: $n pixels changed in 0.5 s"
 [ "$n" -gt 0 ] || fail "the frames do not change while the game runs"
 n=$(changed title start)
 [ "$n" -gt 1000 ] || fail "the title is still shown"
+if [ "$title_keys_ms" -lt 1500 ]; then
+    [ -z "$(ls "$GAMEDIR" | grep '\.gma$')" ] || fail "a game was saved under the title: $(ls "$GAMEDIR")"
+else
+    note "the keys came too late for the title: not checked"
+fi
 
 # ---- The starting fleet boxed with a rectangle -------------------------------
 # The colonizer started at (W/4, H/4) of the view, its two battle cruisers 100

@@ -105,7 +105,7 @@ TEST_F(HelpFolder, LinksAndTheBarWalkTheHistory) {
     EXPECT_EQ(b.currentPage(), help("sub/c.htm"));
     EXPECT_EQ(b.historySize(), 2);
     // Relative links resolve against the page's own folder.
-    b.keyDown(0x23);  // End
+    b.keyDown(s, 0x23, false);  // End
     ASSERT_TRUE(clickLink(b, s, "../a.htm"));
     EXPECT_EQ(b.currentPage(), help("a.htm"));
 }
@@ -187,22 +187,22 @@ TEST_F(HelpFolder, WheelAndKeysScrollWithinThePage) {
     HelpBrowser b(folder, W, H);
     b.FirstPage();
     ASSERT_GT(b.maxScroll(), 0);
-    b.keyDown(0x28);  // Down
+    b.keyDown(s, 0x28, false);  // Down
     EXPECT_EQ(b.scrollY(), 40);
-    b.keyDown(0x22);  // PageDown
+    b.keyDown(s, 0x22, false);  // PageDown
     EXPECT_EQ(b.scrollY(), 40 + (H - HelpBrowser::BarHeight - 40));
-    b.keyDown(0x21);  // PageUp
-    b.keyDown(0x26);  // Up
+    b.keyDown(s, 0x21, false);  // PageUp
+    b.keyDown(s, 0x26, false);  // Up
     EXPECT_EQ(b.scrollY(), 0);
-    b.keyDown(0x26);  // not above the top
+    b.keyDown(s, 0x26, false);  // not above the top
     EXPECT_EQ(b.scrollY(), 0);
     b.mouseWheel(-1);  // towards the user: down the page
     EXPECT_EQ(b.scrollY(), 120);
-    b.keyDown(0x23);  // End
+    b.keyDown(s, 0x23, false);  // End
     EXPECT_EQ(b.scrollY(), b.maxScroll());
     b.mouseWheel(-5);
     EXPECT_EQ(b.scrollY(), b.maxScroll());
-    b.keyDown(0x24);  // Home
+    b.keyDown(s, 0x24, false);  // Home
     EXPECT_EQ(b.scrollY(), 0);
     // A press on the scroll bar's lane below the thumb pages down.
     b.mouseDown(true, W - 5, H - 100);
@@ -273,6 +273,55 @@ TEST(HelpInGame, ClosingTheHelpResumesAPausedGame) {
     const int ticks = g.window->mainTicks();
     g.ticks(3);
     EXPECT_EQ(g.window->mainTicks(), ticks + 3);
+}
+
+TEST(HelpInGame, KeysCloseTheHelpAndWalkItsHistory) {
+    TestGame g;
+    TfrmZrStart& w = *g.window;
+    HelpBrowser& b = w.helpBrowser();
+    w.keyDown(0x79, {});  // F10: the load panel
+    Help(g.s());
+    w.composeFrame();
+    const std::string start = b.currentPage();
+    int x = 0, y = 0;
+    ASSERT_TRUE(b.linkPoint("goal.htm", x, y));
+    w.mouseDown(MouseButton::Left, {}, x, y);
+    w.mouseUp(MouseButton::Left, {}, x, y);
+    const std::string goal = b.currentPage();
+    ASSERT_NE(goal, start);
+
+    // Alt comes as a key of its own: held, it turns Left and Right into the
+    // history's keys; let go, they are plain keys again.
+    const int Alt = 0x12, Left = 0x25, Right = 0x27;
+    struct Step {
+        bool altDown;
+        int key;
+        const std::string& page;
+    };
+    const Step steps[] = {
+        {false, 0x08, start},  // Backspace
+        {false, Right, start},
+        {true, Right, goal},
+        {true, Left, start},
+        {false, Left, start},
+        {true, Right, goal},
+        {false, 0x08, start},
+    };
+    for (const Step& st : steps) {
+        if (st.altDown) w.keyDown(Alt, {});
+        w.keyDown(st.key, {});
+        w.keyUp(st.key, {});
+        if (st.altDown) w.keyUp(Alt, {});
+        EXPECT_EQ(b.currentPage(), st.page) << "key " << st.key << (st.altDown ? " with Alt" : "");
+        EXPECT_TRUE(g.s().helpVisible);
+    }
+
+    // Esc closes the help and the game runs again; the key reaches nothing
+    // else (the load panel under the help stays open).
+    w.keyDown(0x1B, {});
+    EXPECT_FALSE(g.s().helpVisible);
+    EXPECT_TRUE(g.s().tmrMainEnabled);
+    EXPECT_TRUE(g.s().savePanel.visible);
 }
 
 TEST(HelpInGame, ClosingBetweenTwoGamesLeavesTheStartToTheStartTimer) {

@@ -365,7 +365,11 @@ TEST(SavedGame, SafeSaveKeepsTheOldFileWhenAnyStepFails) {
     s->services = &services;
     const std::string path = tempPath("kept.gma");
     const std::string folder = fs::path(path).parent_path().string();
-    const std::string old = "the old saved game";
+    // The old file: a saved game of another moment.
+    s->score = 1;
+    const std::vector<uint8_t> oldBytes = encodeSavedGame(*s);
+    const std::string old(oldBytes.begin(), oldBytes.end());
+    s->score = 2;
     struct Case {
         const char* what;
         SaveFileOps ops;
@@ -396,7 +400,7 @@ TEST(SavedGame, SafeSaveKeepsTheOldFileWhenAnyStepFails) {
         ASSERT_TRUE(writeText(path, old));
         services.messageBoxes.clear();
         EXPECT_FALSE(writeSavedGame(*s, path, c.ops)) << c.what;
-        EXPECT_EQ(readText(path), old) << c.what;
+        EXPECT_TRUE(readBytes(path) == oldBytes) << c.what;
         EXPECT_EQ(filesIn(folder), 1u) << c.what << ": the new file is removed";
         ASSERT_EQ(services.messageBoxes.size(), 1u) << c.what;
         EXPECT_EQ(services.messageBoxes[0].text, "I cannot :-<");

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <unistd.h>
 
 #include "persist/save_file.h"
@@ -135,4 +136,141 @@ TEST(SavePanel, FieldEditingAndCancel) {
     EXPECT_EQ(s.applicationHint, "Close window");
     savePanelMouseDown(s, 1024 - 169 + 130, 212, false);
     EXPECT_FALSE(s.savePanel.visible);
+}
+
+namespace {
+
+// Every file below a folder with its bytes, to see that nothing changed.
+std::map<std::string, std::vector<uint8_t>> filesBelow(const fs::path& root) {
+    std::map<std::string, std::vector<uint8_t>> all;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file()) all[fs::relative(e.path(), root).string()] = readBytes(e.path().string());
+    return all;
+}
+
+}  // namespace
+
+TEST(SavePanel, ANameStaysInTheGamesFolderAndOnlyASavedGameIsReplaced) {
+    TestGame g;
+    g.ticks(3);
+    GameState& s = g.s();
+    // The game's folder inside a folder that holds a saved game of its own.
+    const fs::path root = fs::path(tempPath("x")).parent_path() / "names";
+    const fs::path game = root / "game";
+    fs::create_directories(game / "sub");
+    fs::copy_file(buildDir() + "Vekorath.unt", game / "Vekorath.unt");
+    ASSERT_TRUE(writeText((game / "notes.txt").string(), "my notes"));
+    TestGame other(9);
+    ASSERT_TRUE(saveTo(other.s(), (root / "x.gma").string()));
+    s.programFolder = game.string() + "/";
+
+    struct Case {
+        bool save;
+        std::string name;
+    };
+    const Case refused[] = {
+        {true, "../x.gma"},     {true, "../y.gma"},     {true, "sub/y.gma"}, {true, root.string() + "/z.gma"},
+        {true, "..\\x.gma"},    {true, "Vekorath.unt"}, {true, "notes.txt"}, {true, "sub"},
+        {false, "../x.gma"},    {false, "sub/../../x.gma"},
+    };
+    const auto files = filesBelow(root);
+    const auto before = encodeSavedGame(s);
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        g.services->messageBoxes.clear();
+        c.save ? SaveGAme(s) : OpenGame(s);
+        s.savePanel.fileName = c.name;
+        LoadSave(s);
+        EXPECT_FALSE(s.savePanel.visible);
+        ASSERT_EQ(g.services->messageBoxes.size(), 1u);
+        EXPECT_EQ(g.services->messageBoxes[0].text, "I cannot :-<");
+        EXPECT_TRUE(filesBelow(root) == files) << "no file written, replaced or left behind";
+        EXPECT_EQ(encodeSavedGame(s), before);
+    }
+
+    // A saved game of the folder is replaced without asking.
+    g.services->messageBoxes.clear();
+    ASSERT_TRUE(saveTo(other.s(), (game / "old.gma").string()));
+    SaveGAme(s);
+    s.savePanel.fileName = "old.gma";
+    LoadSave(s);
+    EXPECT_TRUE(g.services->messageBoxes.empty());
+    EXPECT_EQ(readBytes((game / "old.gma").string()), before);
+}
+
+TEST(SavePanel, TheNameIsSelectedWhenThePanelOpens) {
+    TestGame g;
+    TfrmZrStart& w = *g.window;
+    GameState& s = g.s();
+    s.programFolder = fs::path(tempPath("x")).parent_path().string() + "/";
+    struct Case {
+        std::vector<int> keys;  // pressed before the text is typed
+        const char* typed;
+        const char* field;
+    };
+    const Case cases[] = {
+        {{}, "alpha.gma", "alpha.gma"},
+        {{vk::Back}, "b.gma", "b.gma"},
+        {{vk::Delete}, "", ""},
+        {{vk::End}, "x", "*.gmax"},
+        {{vk::Right, vk::Back}, "", "*.gm"},
+        {{vk::Left}, "my", "my*.gma"},
+        {{vk::Home, vk::Delete}, "", ".gma"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        s.savePanel.fileName = "*.gma";
+        w.keyDown(vk::F11, {});
+        ASSERT_TRUE(s.savePanel.visible);
+        for (int key : c.keys) w.keyDown(key, {});
+        w.textInput(c.typed);
+        EXPECT_EQ(s.savePanel.fileName, c.field);
+        w.keyDown(vk::Escape, {});
+    }
+    // Typed over the selection and saved: the file has the typed name.
+    w.keyDown(vk::F11, {});
+    w.textInput("typed.gma");
+    w.keyDown(vk::Return, {});
+    EXPECT_TRUE(g.services->messageBoxes.empty());
+    EXPECT_EQ(readBytes(s.programFolder + "typed.gma"), encodeSavedGame(s));
+    // A row chosen from the list, or a click in the field, ends the selection.
+    w.keyDown(vk::F10, {});
+    savePanelMouseDown(s, 1024 - 169 + 20, 30, false);
+    w.textInput("2");
+    EXPECT_EQ(s.savePanel.fileName, "typed.gma2");
+}
+
+TEST(SavePanel, NothingOpensOrIsWrittenUnderTheTitle) {
+    TestGame g(5, 1024, 768, false);  // the title: no galaxy yet
+    TfrmZrStart& w = *g.window;
+    GameState& s = g.s();
+    const fs::path dir = fs::path(tempPath("x")).parent_path() / "title";
+    fs::create_directories(dir);
+    s.programFolder = dir.string() + "/";
+    auto tryPanel = [&](auto open) {
+        open();
+        EXPECT_FALSE(s.savePanel.visible);
+        w.textInput("title.gma");
+        w.keyDown(vk::Return, {});
+    };
+    tryPanel([&] { w.keyDown(vk::F10, {}); });
+    tryPanel([&] { w.keyDown(vk::F11, {}); });
+    tryPanel([&] { runCommand(s, cmd::OpenGame, {}); });
+    tryPanel([&] { runCommand(s, cmd::SaveGame, {}); });
+    EXPECT_TRUE(g.services->messageBoxes.empty());
+    EXPECT_TRUE(fs::is_empty(dir));
+    // The title's world itself is no game the load would take: never written.
+    EXPECT_FALSE(saveTo(s, (dir / "direct.gma").string()));
+    EXPECT_EQ(g.services->messageBoxes.size(), 1u);
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    // With the first galaxy the same keys save a game that loads.
+    w.onStartTimer();
+    w.keyDown(vk::F11, {});
+    EXPECT_TRUE(s.savePanel.visible);
+    w.textInput("first.gma");
+    w.keyDown(vk::Return, {});
+    const std::vector<uint8_t> saved = readBytes((dir / "first.gma").string());
+    EXPECT_EQ(saved, encodeSavedGame(s));
+    EXPECT_EQ(savedGameFault(saved), "");
 }

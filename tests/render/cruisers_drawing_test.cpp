@@ -338,6 +338,61 @@ TEST(CruisersDrawing, FogAtTheEdgesOfTheTable) {
     EXPECT_EQ(a.px(60, 10), FogGrey);
 }
 
+// With all unexplored, the fog leaves no pixel of the view uncovered,
+// whatever the screen's size and wherever the view lies in its cells.
+TEST(CruisersDrawing, FogCoversTheWholeView) {
+    auto s = std::make_unique<GameState>();
+    for (auto& column : s->fog) column.fill(1);
+    const std::pair<int, int> screens[] = {{1024, 768}, {1366, 768}, {1920, 1080}, {1280, 1024}, {800, 600}};
+    const std::pair<int, int> cameras[] = {{2048, 2048}, {2049, 2049}, {2048 + 46, 2048 + 9}, {2048 + 63, 2048 + 63},
+                                           {-10, -70}};
+    for (const auto& [w, h] : screens) {
+        setScreenSize(*s, w, h);
+        s->backBuffer.setSize(w, h);
+        for (const auto& [cx, cy] : cameras) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h << ", camera " << cx << ", " << cy);
+            s->cameraX = cx;
+            s->cameraY = cy;
+            s->backBuffer.brushColour = platform::White;
+            s->backBuffer.fillRect(0, 0, w, h);
+            drawFog(*s);
+            int uncovered = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) uncovered += s->backBuffer.pixel(x, y) != FogGrey ? 1 : 0;
+            EXPECT_EQ(uncovered, 0);
+        }
+    }
+}
+
+// The game at 1366 x 768 with the view 46 units into a fog cell: an enemy
+// cruiser in the last 20 columns of the screen is hidden like any other.
+TEST(CruisersDrawing, FogHidesWhatLiesAtTheScreensRightEdge) {
+    auto s = std::make_unique<GameState>();
+    setScreenSize(*s, 1366, 768);
+    clearWorld(*s);
+    for (auto& column : s->fog) column.fill(1);
+    placePlanet(*s, 1, PlayerClan, 50000, 50000);  // far away, so the game goes on
+    s->cameraX = 64 * 30 + 46;
+    s->cameraY = 64 * 30;
+    s->mouseX = s->mouseY = 300;
+    placeCruiser(*s, 82, 2, kind::Zerkovan, s->cameraX + 1356, s->cameraY + 300);
+    const std::string game = tempPath("edge.gma"), frame = tempPath("edge.bmp");
+    ASSERT_TRUE(saveTo(*s, game));
+    const HeadlessResult r =
+        runHeadless({"--seed", "3", "--screen", "1366x768", "--load", game, "--ticks", "1", "--frame", frame});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::vector<uint8_t> bmp = readBytes(frame);
+    const size_t rowBytes = (1366 * 3 + 3) / 4 * 4;  // rows padded to four bytes
+    ASSERT_EQ(bmp.size(), 54u + rowBytes * 768u);
+    int uncovered = 0;
+    for (int y = 250; y < 350; ++y)
+        for (int x = 1346; x < 1366; ++x) {
+            const size_t at = 54 + static_cast<size_t>(767 - y) * rowBytes + static_cast<size_t>(x) * 3;
+            uncovered += bmp[at] == 25 && bmp[at + 1] == 25 && bmp[at + 2] == 25 ? 0 : 1;
+        }
+    EXPECT_EQ(uncovered, 0);
+}
+
 TEST(CruisersDrawing, SelectionAggregatesAndFocus) {
     DrawingArena a;
     const int p = placePlanet(a.s, 7, 4, 2000, 3000);

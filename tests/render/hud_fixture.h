@@ -52,14 +52,15 @@ protected:
         return p;
     }
 
-    // What phases 1, 4 and 6 of the tick leave for the HUD, then the HUD itself.
-    void runHud() {
+    // What phases 1, 4 and 6 of the tick leave for the HUD, then the HUD itself,
+    // over a world view of one colour.
+    void runHud(platform::Colour world = platform::Black) {
         GameState& g = s();
         g.statusText = g.applicationHint;
         g.alertNoFuel = 0;
         g.hoveredCommand = -1;
         for (int k = 7; k <= 12; ++k) g.hudButtons[k].command = 0;
-        g.backBuffer.brushColour = platform::Black;
+        g.backBuffer.brushColour = world;
         g.backBuffer.brushStyle = platform::BrushStyle::Solid;
         g.backBuffer.copyMode = platform::CopyMode::Copy;
         g.backBuffer.fillRect(0, 0, W, H);

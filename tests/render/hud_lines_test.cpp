@@ -1,8 +1,12 @@
 // The HUD's lines and small pieces: alerts, status line, resources, date and
 // sector, message line, build gauge, selection rectangle and minimap.
+#include <algorithm>
+
 #include "tests/render/hud_fixture.h"
+#include "platform/font.h"
 #include "render/hud_texts.h"
 #include "state/helpers.h"
+#include "tests/support/scenario.h"
 
 using platform::rgb;
 
@@ -47,6 +51,55 @@ TEST_F(HudTest, StatusLineListsWhatIsUnderTheMouse) {
     s().mouseY = s().hudButtons[6].y + 2;
     runHud();
     EXPECT_EQ(s().statusText, "Help (F1)");
+}
+
+TEST_F(HudTest, ManualListsTheBottomLeftLinesTopToBottom) {
+    s().applicationHint = "Load game";
+    postMessage(s(), "Hah!");
+    runHud();
+    int statusY = -1, messageY = -1;
+    for (const auto& t : texts) {
+        if (t.x == 5 && t.text == "Load game") statusY = t.y;
+        if (t.x == 5 && t.text == "Hah!") messageY = t.y;
+    }
+    ASSERT_GE(statusY, 0);
+    ASSERT_GE(messageY, 0);
+    const std::string page = readText(buildDir() + "Help/controls.htm");
+    const size_t row = page.find("<td>bottom left</td>");
+    ASSERT_NE(row, std::string::npos);
+    const std::string cell = page.substr(row, page.find("</tr>", row) - row);
+    const size_t status = cell.find("status line"), messages = cell.find("messages");
+    ASSERT_NE(status, std::string::npos);
+    ASSERT_NE(messages, std::string::npos);
+    EXPECT_EQ(status < messages, statusY < messageY) << cell;
+}
+
+// Over a bright planet the texts on the world keep a one-pixel dark shadow,
+// and the rest of their box stays the world's. Without the shadow no pixel of
+// the box is dark: the letters' colours blended over the bright ground keep a
+// bright channel.
+TEST_F(HudTest, TextsOnTheWorldHaveADarkShadow) {
+    constexpr platform::Colour Bright = rgb(230, 230, 230);
+    s().applicationHint = "Load game";
+    postMessage(s(), "Hah!");
+    runHud(Bright);
+    const std::pair<int, int> onWorld[] = {{s().resourceLinesX, 5}, {s().resourceLinesX, 65}, {5, 5}, {5, 17},
+                                           {14, 17},                {5, H - 27},              {5, H - 15}};
+    for (const auto& [x, y] : onWorld) {
+        const HeadlessServices::HudText* t = textAt(x, y);
+        ASSERT_NE(t, nullptr) << x << ", " << y;
+        SCOPED_TRACE(t->text);
+        const int w = platform::measureTextWidth(t->font, t->text), h = platform::measureTextHeight(t->font);
+        int dark = 0, ground = 0;
+        for (int py = y; py <= y + h; ++py)
+            for (int px = x; px <= x + w; ++px) {
+                const platform::Colour c = this->px(px, py);
+                dark += std::max({platform::red(c), platform::green(c), platform::blue(c)}) < 150 ? 1 : 0;
+                ground += c == Bright ? 1 : 0;
+            }
+        EXPECT_GT(dark, 0);
+        EXPECT_GT(ground, (w + 1) * (h + 1) / 3) << "the background stays transparent";
+    }
 }
 
 TEST_F(HudTest, ApplicationHintIsKeptOnTheStatusLine) {

@@ -197,6 +197,44 @@ TEST(CombatDamage, GroupsClearedAndKillerRewarded) {
     EXPECT_EQ(a.s.score, std::numeric_limits<int32_t>::min());
 }
 
+// The reward draws random(10), and a second time unless the first gave 4,
+// whatever the killer has become; only a killer that still fights gains.
+TEST(CombatDamage, TheRewardsDrawsAreMadeForAWreckToo) {
+    struct Case {
+        const char* killer;
+        int first;  // the first draw
+        bool wreck, freed;
+    };
+    const Case cases[] = {
+        {"fighting, first draw 4", 4, false, false}, {"fighting, first draw 7", 7, false, false},
+        {"a wreck, first draw 4", 4, true, false},   {"a wreck, first draw 7", 7, true, false},
+        {"freed, first draw 7", 7, false, true},
+    };
+    Arena a;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.killer);
+        a.reset();
+        const int k = a.mine(kind::Zerkovan, 5000, 5000);
+        const int e = a.dummy(2, kind::Zerkovan, 5100, 5100);
+        a.o(k).attack = 4;
+        a.o(k).maxSpeed = 10;
+        if (c.wreck) makeWreck(a.s, k);
+        if (c.freed) a.o(k).alive = 0;
+        const GameObject before = a.o(k);
+        a.o(e).lastAttacker = k;
+        a.s.rng.setState(stateForDraw(10, c.first));
+        Rng expected = a.s.rng;
+        expected.next31();
+        if (c.first != 4) expected.next31();
+        destroyObject(a.s, e);
+        EXPECT_EQ(a.s.rng.state(), expected.state());
+        const bool gains = !c.wreck && !c.freed;
+        EXPECT_EQ(a.o(k).forceField, before.forceField + (gains ? 1 : 0));
+        EXPECT_EQ(a.o(k).maxForceField, before.maxForceField + (gains ? 1 : 0));
+        EXPECT_EQ(a.o(k).maxSpeed, before.maxSpeed + (gains && c.first == 4 ? 1 : 0));
+    }
+}
+
 TEST(CombatDamage, CloysterBlowsUpOnTheEscortedOwnCruiser) {
     Arena a;
     const int friendly = a.mine(kind::Zerkovan, 5000, 5000);

@@ -2,6 +2,8 @@
 // time, --load/--save, the frame and the report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "persist/save_file.h"
 #include "persist/save_record.h"
 #include "state/helpers.h"
@@ -275,4 +277,32 @@ TEST(Headless, EveryPostingOfTheMessageLineIsLogged) {
         }
     }
     EXPECT_EQ(acknowledged, 3);
+}
+
+TEST(Headless, BoxMessagesAreLoggedWithTheirEffect) {
+    // The player's cruiser and an enemy's each sit on a box: the first tick's
+    // upkeep picks both up, the player's first.
+    auto s = std::make_unique<GameState>();
+    setScreenSize(*s, 1024, 768);
+    fillTextTables(*s);
+    clearWorld(*s);
+    placeCruiser(*s, 81, 1, kind::Zerkovan, 20000, 20000);
+    placeCruiser(*s, 82, 2, kind::Zerkovan, 40000, 40000);
+    s->boxes[0] = {20010, 20010};
+    s->boxes[1] = {40010, 39990};
+    const std::string situation = tempPath("boxes.gma");
+    ASSERT_TRUE(saveTo(*s, situation));
+    const HeadlessResult r = runHeadless({"--seed", "7", "--load", situation, "--ticks", "1"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> logged;
+    for (const JsonValue& m : r.arr("messages")) logged.push_back(m.str("text"));
+    ASSERT_EQ(logged.size(), 2u);
+    const std::string prefixes[] = {"Your cruiser found surprise box. ", "One of enemy cruisers found surprise box. "};
+    for (size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(logged[k]);
+        ASSERT_EQ(logged[k].rfind(prefixes[k], 0), 0u);
+        const std::string effect = logged[k].substr(prefixes[k].size());
+        EXPECT_NE(std::find(s->boxMessages.begin(), s->boxMessages.end(), effect), s->boxMessages.end());
+    }
+    EXPECT_EQ(logged[1], r.str("messageText")) << "the log holds what the message line holds";
 }

@@ -13,6 +13,7 @@ namespace {
 constexpr platform::Colour Yellow = rgb(255, 255, 0);
 constexpr platform::Colour Lime = rgb(0, 255, 0);
 constexpr platform::Colour Aqua = rgb(0, 255, 255);
+constexpr platform::Colour SelectedBack = rgb(0, 96, 96);  // behind the chosen row and a selected name
 constexpr int ListX = 8, ListY = 48, ListW = 153, ListH = 153, RowH = 16;
 constexpr int VisibleRows = ListH / RowH;
 constexpr int ScrollW = 11;
@@ -69,6 +70,14 @@ void drawSavePanel(const GameState& s, platform::Bitmap& b) {
     b.rectangle(x0 + 8, 24, x0 + 8 + 153, 24 + 22);
     b.font = panelFont(Aqua);
     const std::string_view name = fitText(b, p.fileName, 147);
+    if (s.savePanelFocus && p.nameSelected && !name.empty()) {
+        // The selected name, lit as the chosen row of the list is.
+        b.brushStyle = platform::BrushStyle::Solid;
+        b.brushColour = SelectedBack;
+        b.fillRect(x0 + 10, 27, x0 + 12 + b.textWidth(name), 42);
+        b.brushStyle = platform::BrushStyle::Clear;
+        b.font = panelFont(platform::White);
+    }
     b.textOut(x0 + 11, 28, name);
     if (s.savePanelFocus) {
         const int caret = std::min<int>(p.caret, static_cast<int>(name.size()));
@@ -90,7 +99,7 @@ void drawSavePanel(const GameState& s, platform::Bitmap& b) {
         const int ry = ListY + 1 + r * RowH;
         if (idx == p.selectedFile) {
             b.brushStyle = platform::BrushStyle::Solid;
-            b.brushColour = rgb(0, 96, 96);
+            b.brushColour = SelectedBack;
             b.fillRect(x0 + ListX + 1, ry, x0 + ListX + ListW - 1 - (bar ? ScrollW : 0), ry + RowH);
             b.brushStyle = platform::BrushStyle::Clear;
         }

@@ -227,8 +227,11 @@ TEST(SavePanel, TheNameIsSelectedWhenThePanelOpens) {
         EXPECT_EQ(s.savePanel.fileName, c.field);
         w.keyDown(vk::Escape, {});
     }
-    // Typed over the selection and saved: the file has the typed name.
+    // The selection shows as a lit band behind the name; typed over and saved,
+    // the file has the typed name.
     w.keyDown(vk::F11, {});
+    const platform::Bitmap& frame = w.composeFrame();
+    EXPECT_EQ(frame.pixel(1024 - 169 + 10, 30), platform::rgb(0, 96, 96));
     w.textInput("typed.gma");
     w.keyDown(vk::Return, {});
     EXPECT_TRUE(g.services->messageBoxes.empty());

@@ -1,7 +1,10 @@
 // The information panel's texts for planets and cruisers, the activity, the
 // rank and the sector names.
 #include "tests/render/hud_fixture.h"
+#include "platform/font.h"
+#include "render/hud_parts.h"
 #include "render/hud_texts.h"
+#include "state/helpers.h"
 
 TEST_F(HudTest, PlanetPanelTextsAndPlaces) {
     GameObject& p = planet(NeutralOwner);
@@ -141,4 +144,33 @@ TEST(HudTexts, SectorNamesStayInsideTheirTables) {
     EXPECT_EQ(constellationName(game.s(), 61439), "Eagle");
     EXPECT_EQ(constellationName(game.s(), 70000), "Harp");
     EXPECT_EQ(constellationName(game.s(), -1), "Centaurus");
+}
+
+// The callsign is written at W - 138: with the words beside the program (of at
+// most six letters), every cruiser's must end inside the screen, measured by
+// what the font draws.
+TEST_F(HudTest, EveryCallsignFitsOnTheScreen) {
+    constexpr int Room = 138;
+    platform::Bitmap b(Room + 40, 20);
+    int widest = 0, over = 0;
+    std::string widestName, t;
+    for (int i = FirstCruiser; i <= HighestObjectCap; ++i) {
+        t.clear();
+        callsign(s(), i, t);
+        b.brushColour = platform::Black;
+        b.fillRect(0, 0, b.width(), b.height());
+        platform::drawText(b, 0, 0, hud::FD, t);
+        int width = 0;  // up to the last lit column
+        for (int x = b.width(); x > 0 && width == 0; --x)
+            for (int y = 0; y < b.height() && width == 0; ++y)
+                if (b.pixel(x - 1, y) != platform::Black) width = x;
+        over += width > Room ? 1 : 0;
+        if (width > widest) widest = width, widestName = t;
+    }
+    EXPECT_EQ(over, 0) << "the widest is " << widestName << ", " << widest << " pixels";
+    EXPECT_GT(widest, 100) << "the words were read and drawn";
+    for (const std::string& word : s().callsignWords) {
+        EXPECT_FALSE(word.empty());
+        EXPECT_LE(word.size(), 6u) << word;
+    }
 }

@@ -4,12 +4,16 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/options.h"
+#include "app/recorder.h"
+#include "app/replay.h"
 #include "app/screen_scale.h"
 #include "app/tick_log.h"
 #include "app/window.h"
@@ -57,6 +61,20 @@ uint64_t clockSeed() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// A recording's file in folder, named by the local date and time.
+std::string datedRecordingPath(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char name[64];
+    std::strftime(name, sizeof name, "vekorath-%Y-%m-%d-%H%M%S", &local);
+    std::string path = folder + name + ".rec";
+    std::error_code ec;
+    for (int k = 2; std::filesystem::exists(path, ec); ++k) path = folder + name + "-" + std::to_string(k) + ".rec";
+    return path;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +86,15 @@ int main(int argc, char** argv) {
         return options.status;
     }
     const Settings& settings = options.settings;
+    // A replay takes the start of the game from its recording, which must be sound before anything opens.
+    Recording recording;
+    if (!settings.replay.empty()) {
+        if (const std::string why = loadRecording(settings.replay, recording); !why.empty()) {
+            std::fprintf(stderr, "vekorath: --replay: %s\n", why.c_str());
+            return 2;
+        }
+    }
+    const bool replaying = !settings.replay.empty();
     SDL_SetHint(SDL_HINT_APP_NAME, "VEKorath");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         showErrorBox(nullptr, std::string("Cannot start the display: ") + SDL_GetError());
@@ -85,13 +112,19 @@ int main(int argc, char** argv) {
     SDL_Rect bounds{0, 0, 1024, 768};
     if (SDL_GetDisplayBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) bounds = SDL_Rect{0, 0, 1024, 768};
     WindowShape shape{bounds.x, bounds.y, bounds.w, bounds.h, false, 1};
-    if (settings.windowed) {
+    int scale = settings.scale;
+    if (replaying) {
+        // The game's screen as recorded, in a window of its own.
+        const RecordingHeader& h = recording.header;
+        shape = WindowShape{bounds.x, bounds.y, h.width * h.scale, h.height * h.scale, true, h.scale};
+        scale = h.scale;
+    } else if (settings.windowed) {
         shape.framed = true;
         shape.width = settings.windowWidth;
         shape.height = settings.windowHeight;
     }
     GameScreen screen;
-    if (const std::string why = fitGameScreen(shape.width, shape.height, settings.scale, screen); !why.empty()) {
+    if (const std::string why = fitGameScreen(shape.width, shape.height, scale, screen); !why.empty()) {
         SDL_Quit();
         std::fprintf(stderr, "vekorath: --scale: %s\n", why.c_str());
         return 2;
@@ -105,7 +138,18 @@ int main(int argc, char** argv) {
     // runs in a forked copy of the process, and a fork beside the audio and
     // timer threads can leave the copy waiting on a lock no thread will free.
     std::string failure;
+    int status = 0;
     {
+        const double speed = replaying && !settings.speedOnCommandLine ? recording.header.speed : settings.speed;
+        const uint64_t seed = replaying ? recording.header.seed : settings.seedGiven ? settings.seed : clockSeed();
+        std::unique_ptr<Recorder> recorder;
+        std::unique_ptr<ReplayPlayer> player;
+        if (replaying) {
+            player = std::make_unique<ReplayPlayer>(std::move(recording));
+        } else if (!settings.record.empty() || !settings.recordDir.empty()) {
+            const std::string path = !settings.record.empty() ? settings.record : datedRecordingPath(settings.recordDir);
+            recorder = std::make_unique<Recorder>(path, RecordingHeader{seed, screen.width, screen.height, screen.scale, speed});
+        }
         // No audio device is no error: the game then runs silent.
         AudioMixer mixer;
         if (settings.music || settings.sound) mixer.open();
@@ -113,11 +157,16 @@ int main(int argc, char** argv) {
         SdlServices services(mixer, folder, settings.music, settings.sound);
         std::unique_ptr<TfrmZrStart> game;
         try {
-            game = std::make_unique<TfrmZrStart>(services, screen.width, screen.height,
-                                                 settings.seedGiven ? settings.seed : clockSeed(), folder);
+            game = std::make_unique<TfrmZrStart>(services, screen.width, screen.height, seed, folder);
             game->state().saveFolder = chooseSaveFolder(folder, dataHome());
-            game->startFrom(settings.load);
-            game->setAutosave(autosaveTicks(settings.autosaveMinutes, settings.speed));
+            if (player) {
+                // Loads come from the recording; nothing is saved.
+                game->replay(player.get());
+            } else {
+                game->record(recorder.get());
+                game->startFrom(settings.load);
+                game->setAutosave(autosaveTicks(settings.autosaveMinutes, settings.speed));
+            }
         } catch (const std::exception& e) {
             failure = e.what();
         } catch (...) {
@@ -130,19 +179,25 @@ int main(int argc, char** argv) {
             } else {
                 services.setParentWindow(presenter.window());
                 CursorSet cursors;
-                GameLoop loop(*game, presenter, cursors, settings.speed, &tickLog);
+                GameLoop loop(*game, presenter, cursors, speed, &tickLog);
                 services.fallbackBox = [&loop](const std::string& title, const std::string& text) {
                     return loop.drawnBox(title, text);
                 };
                 loop.run();
                 services.fallbackBox = nullptr;
                 services.setParentWindow(nullptr);
+                if (player) {
+                    for (const std::string& line : player->log()) std::printf("%s\n", line.c_str());
+                    if (!player->done()) std::printf("the replay was closed at tick %d\n", game->mainTicks());
+                    std::fflush(stdout);
+                    status = player->exitStatus();
+                }
                 game.reset();
             }
         }
     }
     SDL_Quit();
-    if (failure.empty()) return 0;
+    if (failure.empty()) return status;
     showErrorBox(nullptr, failure);
     return 1;
 }

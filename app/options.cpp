@@ -24,7 +24,7 @@ struct Definition {
     const char* valueName;  // nullptr for a switch
     const char* help;
 };
-constexpr std::array<Definition, 10> Definitions{{
+constexpr std::array<Definition, 12> Definitions{{
     {"windowed", "WxH", "play in a normal window with a client area of W x H (default: the whole desktop)"},
     {"scale", "N", "1 to 4 or auto: show every pixel of the game N times as large (default 1)"},
     {"speed", "X", "0.5, 1, 2, 4 or 8: run the game X times as fast (default 1)"},
@@ -35,6 +35,8 @@ constexpr std::array<Definition, 10> Definitions{{
     {"load", "FILE", "start from this saved game after the title"},
     {"seed", "N", "start the random numbers from N: the same galaxy every time (default: the clock)"},
     {"autosave", "MIN", "save autosave.gma every MIN minutes of play; 0 is off (default 0)"},
+    {"record", "FILE", "record the game into FILE, to play it back with --replay"},
+    {"record-dir", "DIR", "record the game into DIR, in a file named by the date and time"},
 }};
 
 // A setting's text and where it came from, for the message.
@@ -69,6 +71,11 @@ std::string check(const std::string& name, const std::string& text, Settings& s)
     if (name == "seed") {
         s.seedGiven = true;
         return parseSeed(text, s.seed);
+    }
+    if (name == "record" || name == "record-dir") {
+        if (text.empty()) return "needs a file name";
+        (name == "record" ? s.record : s.recordDir) = text;
+        return {};
     }
     return parseMinutes(text, s.autosaveMinutes);
 }
@@ -140,8 +147,11 @@ OptionsOutcome readOptions(int argc, const char* const* argv, const std::string&
         options[d.name] = d.valueName ? app.add_option(flag, texts[d.name], d.help)->type_name(d.valueName)
                                       : app.add_flag(flag, switches[d.name], d.help);
     }
-    std::string config;
+    std::string config, replay;
     app.add_option("--config", config, "read the settings from FILE instead")->type_name("FILE");
+    app.add_option("--replay", replay, "play back the recording FILE in the window (at its speed unless --speed "
+                                       "is given); only Alt+F4 and the window's close are heard")
+        ->type_name("FILE");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -180,6 +190,30 @@ OptionsOutcome readOptions(int argc, const char* const* argv, const std::string&
             out.error = "vekorath: " + it->second.origin + ": " + why;
             return out;
         }
+    }
+    Settings& st = out.settings;
+    st.speedOnCommandLine = options["speed"]->count() > 0;
+    if (!st.record.empty() && !st.recordDir.empty()) {
+        out.status = 2;
+        out.error = "vekorath: " + given["record"].origin + ": give a recording's file or its folder, not both";
+        return out;
+    }
+    if (app.count("--replay")) {
+        if (replay.empty()) {
+            out.status = 2;
+            out.error = "vekorath: --replay needs a file name";
+            return out;
+        }
+        // A replay records nothing; a recording asked for on the command line beside it is a mistake.
+        for (const char* name : {"record", "record-dir"})
+            if (options[name]->count() > 0) {
+                out.status = 2;
+                out.error = std::string("vekorath: --") + name + " cannot be used with --replay";
+                return out;
+            }
+        st.replay = replay;
+        st.record.clear();
+        st.recordDir.clear();
     }
     out.start = true;
     return out;

@@ -11,10 +11,14 @@ struct Settings {
     int scale = 1;                  // the game's screen is the client area divided by this; 0: the
                                     // largest that keeps it at 1024x768 or more
     double speed = 1;               // the main timer runs every 50 / speed ms
+    bool speedOnCommandLine = false;  // --speed was given (a replay keeps the recorded speed otherwise)
     int musicVolume = 100, soundVolume = 100;  // percent of the synthesiser's and the effects' levels
     bool music = true, sound = true;           // false: nothing of that kind is opened
     std::string load;               // a saved game to start from after the title
     bool seedGiven = false;
     uint64_t seed = 0;              // random's seed when given, else the clock
     double autosaveMinutes = 0;     // minutes of play between autosaves; 0 is off
+    std::string record;             // the recording's file, or ""
+    std::string recordDir;          // a folder for recordings named by date and time, or ""
+    std::string replay;             // a recording to play back instead of playing, or ""
 };

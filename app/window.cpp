@@ -5,11 +5,14 @@
 #include <fstream>
 
 #include "app/new_game.h"
+#include "app/recorder.h"
+#include "app/replay.h"
 #include "media/help_browser.h"
 #include "persist/save_file.h"
 #include "persist/save_panel_view.h"
 #include "sim/tick.h"
 #include "state/helpers.h"
+#include "tools/headless/events.h"
 
 namespace {
 
@@ -69,10 +72,58 @@ void TfrmZrStart::answerHelpRequest() {
 
 TfrmZrStart::~TfrmZrStart() = default;
 
+void TfrmZrStart::record(Recorder* recorder) {
+    recorder_ = recorder;
+    state_->saveAccess = recorder;
+}
+
+void TfrmZrStart::replay(ReplayPlayer* player) {
+    player_ = player;
+    state_->saveAccess = player;
+}
+
+bool TfrmZrStart::passes(const InputEvent& e) {
+    if (player_ != nullptr && !player_->delivering()) return false;
+    if (recorder_ != nullptr) recorder_->event(mainTicks_, e);
+    return true;
+}
+
+void TfrmZrStart::afterTimer() {
+    if (recorder_ != nullptr && state_->gamesStarted > 0)
+        if (const std::string why = recorder_->takeFailure(); !why.empty()) postMessage(*state_, why);
+    if (player_ != nullptr && !player_->delivering()) {
+        player_->playDue(*this);
+        if (player_->done()) state_->terminate = true;
+    }
+}
+
+namespace {
+
+InputEvent mouseEvent(InputEvent::Type type, MouseButton b, ShiftState sh, int x, int y) {
+    InputEvent e;
+    e.type = type;
+    e.button = b;
+    e.shift = sh;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+InputEvent keyEvent(InputEvent::Type type, int key, ShiftState sh) {
+    InputEvent e;
+    e.type = type;
+    e.key = key;
+    e.shift = sh;
+    return e;
+}
+
+}  // namespace
+
 void TfrmZrStart::FormCreate() {
     title_.fill(*state_);
     state_->tmrStartEnabled = true;
     state_->tmrStartInterval = 2500;
+    afterTimer();
 }
 
 void TfrmZrStart::WhenIdle() {
@@ -82,6 +133,8 @@ void TfrmZrStart::WhenIdle() {
 }
 
 void TfrmZrStart::onStartTimer() {
+    if (player_ != nullptr && !player_->delivering()) return;
+    if (recorder_ != nullptr) recorder_->startTimer(mainTicks_);
     ++timerEvents_;
     Start(*state_);
     if (!firstGame_.empty()) {
@@ -90,6 +143,7 @@ void TfrmZrStart::onStartTimer() {
     }
     inTitle_ = false;
     title_.introBitmap.setSize(0, 0);
+    afterTimer();
 }
 
 void TfrmZrStart::onMainTimer() {
@@ -98,13 +152,21 @@ void TfrmZrStart::onMainTimer() {
     ++mainTicks_;
     autosave_.afterTick(*state_);
     frameDirty_ = true;
+    if (recorder_ != nullptr) recorder_->afterTick(mainTicks_, *state_);
+    afterTimer();
 }
 
-void TfrmZrStart::FormDestroy() { state_->cursorSlot = 0; }
+void TfrmZrStart::FormDestroy() {
+    if (recorder_ != nullptr) recorder_->finish(mainTicks_, *state_);
+    state_->cursorSlot = 0;
+}
 
 // The load/save panel lies over the game surface: presses, moves and the
 // wheel on it are its own; everything else goes to the paint box's handlers.
 void TfrmZrStart::mouseDown(MouseButton b, ShiftState sh, int x, int y, bool doubleClick) {
+    InputEvent e = mouseEvent(InputEvent::Type::MouseDown, b, sh, x, y);
+    e.doubleClick = doubleClick;
+    if (!passes(e)) return;
     GameState& s = *state_;
     if (s.helpVisible) {
         help_->mouseDown(b == MouseButton::Left, x, y);
@@ -128,6 +190,7 @@ void TfrmZrStart::mouseDown(MouseButton b, ShiftState sh, int x, int y, bool dou
 }
 
 void TfrmZrStart::mouseMove(ShiftState sh, int x, int y) {
+    if (!passes(mouseEvent(InputEvent::Type::MouseMove, MouseButton::Left, sh, x, y))) return;
     GameState& s = *state_;
     if (s.helpVisible) {
         help_->mouseMove(x, y);
@@ -143,6 +206,7 @@ void TfrmZrStart::mouseMove(ShiftState sh, int x, int y) {
 }
 
 void TfrmZrStart::mouseUp(MouseButton b, ShiftState sh, int x, int y) {
+    if (!passes(mouseEvent(InputEvent::Type::MouseUp, b, sh, x, y))) return;
     if (state_->helpVisible) {
         help_->mouseUp(*state_, b == MouseButton::Left, x, y);
         frameDirty_ = true;
@@ -158,6 +222,10 @@ void TfrmZrStart::mouseUp(MouseButton b, ShiftState sh, int x, int y) {
 
 // delta: 120 per notch of the wheel, positive away from the user.
 void TfrmZrStart::mouseWheel(int delta) {
+    InputEvent e;
+    e.type = InputEvent::Type::Wheel;
+    e.delta = delta;
+    if (!passes(e)) return;
     GameState& s = *state_;
     const int notches = delta / 120 != 0 ? delta / 120 : (delta > 0 ? 1 : delta < 0 ? -1 : 0);
     if (s.helpVisible) {
@@ -171,6 +239,7 @@ void TfrmZrStart::mouseWheel(int delta) {
 // While the panel's field has the focus, its editing keys stay in it; the
 // game's own keys (Enter, Esc, the F-keys) go on to FormKeyDown.
 void TfrmZrStart::keyDown(int key, ShiftState sh) {
+    if (!passes(keyEvent(InputEvent::Type::KeyDown, key, sh))) return;
     GameState& s = *state_;
     // The platform gives Shift and Ctrl with each key; Alt comes as a key of its own.
     if (key == vk::Menu) altHeld_ = true;
@@ -186,12 +255,17 @@ void TfrmZrStart::keyDown(int key, ShiftState sh) {
 }
 
 void TfrmZrStart::keyUp(int key, ShiftState sh) {
+    if (!passes(keyEvent(InputEvent::Type::KeyUp, key, sh))) return;
     if (key == vk::Menu) altHeld_ = false;
     if (state_->helpVisible) return;  // the help area took the key
     FormKeyUp(*state_, key, sh);
 }
 
 void TfrmZrStart::textInput(const std::string& text) {
+    InputEvent e;
+    e.type = InputEvent::Type::Text;
+    e.text = text;
+    if (!passes(e)) return;
     GameState& s = *state_;
     if (!s.helpVisible && s.savePanel.visible && s.savePanelFocus) savePanelText(s, text);
 }

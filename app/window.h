@@ -24,6 +24,9 @@ public:
 };
 
 class HelpBrowser;
+class Recorder;
+class ReplayPlayer;
+struct InputEvent;
 
 class TfrmZrStart {
 public:
@@ -75,6 +78,12 @@ public:
     SectorIndex& sectorIndex() { return *sectors_; }
     // The help area's browser (shown while state().helpVisible).
     HelpBrowser& helpBrowser() { return *help_; }
+    // Every event that reaches the handlers, the timers' firings and what the
+    // panel reads go to the recorder too (it must outlive the window).
+    void record(Recorder* recorder);
+    // The game plays the recording: the platform's input and start timer are
+    // ignored, the player hands over the recorded ones (it must outlive the window).
+    void replay(ReplayPlayer* player);
 
 private:
     std::unique_ptr<GameState> state_;
@@ -91,6 +100,13 @@ private:
     std::unique_ptr<HelpBrowser> help_; // the help area: it takes every event while shown
     std::string firstGame_;             // a saved game the first game starts from, or ""
     Autosave autosave_;
+    Recorder* recorder_ = nullptr;
+    ReplayPlayer* player_ = nullptr;
     // Opens the start page once Help asked for it.
     void answerHelpRequest();
+    // False when the event is to be ignored (a replay's player is not handing
+    // it over); a recording writes it.
+    bool passes(const InputEvent& e);
+    // After the timers: the recording's failure told, the replay's next lines played.
+    void afterTimer();
 };

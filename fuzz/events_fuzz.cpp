@@ -18,11 +18,12 @@ constexpr int MaxSteps = 40;
 
 void deliver(TfrmZrStart& w, const InputEvent& e) {
     switch (e.type) {
-    case InputEvent::Type::MouseDown: w.mouseDown(e.button, e.shift, e.x, e.y); break;
+    case InputEvent::Type::MouseDown: w.mouseDown(e.button, e.shift, e.x, e.y, e.doubleClick); break;
     case InputEvent::Type::MouseMove: w.mouseMove(e.shift, e.x, e.y); break;
     case InputEvent::Type::MouseUp: w.mouseUp(e.button, e.shift, e.x, e.y); break;
     case InputEvent::Type::KeyDown: w.keyDown(e.key, e.shift); break;
     case InputEvent::Type::KeyUp: w.keyUp(e.key, e.shift); break;
+    case InputEvent::Type::Wheel: w.mouseWheel(e.delta); break;
     case InputEvent::Type::Text: {
         std::string t = e.text;
         t.erase(std::remove(t.begin(), t.end(), '/'), t.end());

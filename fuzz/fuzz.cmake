@@ -29,7 +29,6 @@ foreach(name load_saved_game events)
     ${CMAKE_SOURCE_DIR}/fuzz/${name}_fuzz.cpp
     ${CMAKE_SOURCE_DIR}/fuzz/fuzz_game.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/invariants.cpp
-    ${CMAKE_SOURCE_DIR}/tools/headless/events.cpp
     ${CMAKE_SOURCE_DIR}/tools/headless/virtual_time.cpp)
   target_compile_options(fuzz_${name} PRIVATE ${VEK_FUZZ_FLAGS})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)

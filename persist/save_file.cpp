@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "persist/save_access.h"
 #include "persist/save_record.h"
 #include "state/services.h"
 
@@ -164,6 +165,7 @@ bool saveGameFile(const GameState& s, const std::string& path, const SaveFileOps
 }
 
 bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileOps& ops) {
+    if (s.saveAccess != nullptr && !s.saveAccess->savesAreWritten()) return true;
     if (saveGameFile(s, path, ops)) return true;
     showCannotMessage(s);
     return false;
@@ -217,7 +219,9 @@ std::string savedGameFileFault(const std::string& path) {
 
 bool readSavedGame(GameState& s, const std::string& path) {
     std::vector<uint8_t> bytes;
-    if (!readSavedGameBytes(path, bytes).empty() || !decodeSavedGame(s, bytes)) {
+    const std::string why =
+        s.saveAccess != nullptr ? s.saveAccess->readSavedGameBytes(path, bytes) : readSavedGameBytes(path, bytes);
+    if (!why.empty() || !decodeSavedGame(s, bytes)) {
         showCannotMessage(s);
         return false;
     }

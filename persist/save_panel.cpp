@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "persist/save_access.h"
 #include "persist/save_file.h"
 #include "persist/save_folder.h"
 
@@ -12,26 +13,18 @@ namespace fs = std::filesystem;
 namespace {
 
 // The "*.gma" files of the folder, sorted by name.
-void refreshFileList(SavePanel& p, const std::string& folder) {
-    p.files.clear();
+void refreshFileList(GameState& s, const std::string& folder) {
+    SavePanel& p = s.savePanel;
+    p.files = s.saveAccess != nullptr ? s.saveAccess->listSavedGames(folder) : savedGameNames(folder);
     p.selectedFile = -1;
     p.scrollTop = 0;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path& path = it->path();
-        std::error_code e2;
-        if (!it->is_regular_file(e2)) continue;
-        const std::string name = path.filename().string();
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".gma") == 0) p.files.push_back(name);
-    }
-    std::sort(p.files.begin(), p.files.end());
 }
 
 void showPanel(GameState& s, const char* title, const char* caption, const char* hint) {
     // Under the title there is no galaxy yet: nothing to save, nothing to load into.
     if (s.gamesStarted == 0) return;
     SavePanel& p = s.savePanel;
-    refreshFileList(p, saveListFolder(s));
+    refreshFileList(s, saveListFolder(s));
     p.title = title;
     p.actionCaption = caption;
     p.actionHint = hint;
@@ -43,6 +36,20 @@ void showPanel(GameState& s, const char* title, const char* caption, const char*
 
 
 }  // namespace
+
+std::vector<std::string> savedGameNames(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        std::error_code e2;
+        if (!it->is_regular_file(e2)) continue;
+        const std::string name = path.filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".gma") == 0) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 void OpenGame(GameState& s) { showPanel(s, "Load Game", "Load", "Load game"); }
 

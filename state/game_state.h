@@ -15,6 +15,7 @@
 #include "state/rng.h"
 
 class Services;
+class SaveAccess;
 
 struct HudButton {
     int32_t x = 0, y = 0;      // top-left corner of the 16 x 16 square, screen pixels
@@ -144,6 +145,7 @@ struct GameState {
     // ---- services ------------------------------------------------------------
     Rng rng;                                       // the one source of randomness
     Services* services = nullptr;                  // sounds, music, files, message box
+    SaveAccess* saveAccess = nullptr;              // a recording or a replay between the game and its saves
     int32_t gamesStarted = 0;                      // new galaxies set up this run
 
     GameObject& obj(int i) { return objects[static_cast<size_t>(i)]; }

@@ -8,15 +8,14 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/window.h"
+
 namespace {
 
 // Splits a line into words; a quoted text is one word (kept with its quotes
 // removed and escapes resolved, marked by quoted = true). Stops at a '#'
 // outside quotes.
-struct Word {
-    std::string text;
-    bool quoted = false;
-};
+using Word = EventWord;
 
 bool splitWords(const std::string& line, std::vector<Word>& words, std::string& why) {
     size_t p = 0;
@@ -87,15 +86,28 @@ bool toButton(const Word& w, MouseButton& b) {
     return true;
 }
 
-// Optional trailing "shift" and "ctrl", each at most once, in any order.
+// Optional trailing "shift", "ctrl" and "alt", each at most once, in any order.
 bool toShift(const std::vector<Word>& words, size_t from, ShiftState& sh) {
     for (size_t k = from; k < words.size(); ++k) {
         const Word& w = words[k];
         if (!w.quoted && w.text == "shift" && !sh.shift) sh.shift = true;
         else if (!w.quoted && w.text == "ctrl" && !sh.ctrl) sh.ctrl = true;
+        else if (!w.quoted && w.text == "alt" && !sh.alt) sh.alt = true;
         else return false;
     }
     return true;
+}
+
+const char* buttonName(MouseButton b) {
+    return b == MouseButton::Left ? "left" : b == MouseButton::Right ? "right" : "middle";
+}
+
+std::string shiftWords(const ShiftState& sh) {
+    std::string out;
+    if (sh.shift) out += " shift";
+    if (sh.ctrl) out += " ctrl";
+    if (sh.alt) out += " alt";
+    return out;
 }
 
 std::string parseLine(const std::vector<Word>& w, InputEvent& e) {
@@ -106,7 +118,17 @@ std::string parseLine(const std::vector<Word>& w, InputEvent& e) {
         e.type = what == "mouse-down" ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
         if (w.size() < 6 || !toButton(w[3], e.button)) return "expected left, right or middle";
         if (!toInt(w[4], INT_MIN, INT_MAX, e.x) || !toInt(w[5], INT_MIN, INT_MAX, e.y)) return "bad position";
-        if (!toShift(w, 6, e.shift)) return "expected shift or ctrl after the position";
+        size_t from = 6;
+        if (e.type == InputEvent::Type::MouseDown && w.size() > 6 && !w[6].quoted && w[6].text == "double") {
+            e.doubleClick = true;
+            ++from;
+        }
+        if (!toShift(w, from, e.shift)) return "expected shift or ctrl after the position";
+        return {};
+    }
+    if (what == "mouse-wheel") {
+        e.type = InputEvent::Type::Wheel;
+        if (w.size() != 4 || !toInt(w[3], -1200000, 1200000, e.delta)) return "bad wheel delta";
         return {};
     }
     if (what == "mouse-move") {
@@ -155,4 +177,51 @@ EventsError parseEvents(const std::string& text, std::vector<InputEvent>& events
     std::stable_sort(events.begin(), events.end(),
                      [](const InputEvent& a, const InputEvent& b) { return a.at < b.at; });
     return {};
+}
+
+std::string splitEventWords(const std::string& line, std::vector<EventWord>& words) {
+    std::string why;
+    words.clear();
+    return splitWords(line, words, why) ? std::string() : why;
+}
+
+std::string parseEventWords(const std::vector<EventWord>& words, InputEvent& e) { return parseLine(words, e); }
+
+std::string quoteEventText(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+std::string formatEvent(const InputEvent& e) {
+    std::string out = "at " + std::to_string(e.at) + " ";
+    const std::string pos = std::to_string(e.x) + " " + std::to_string(e.y);
+    switch (e.type) {
+    case InputEvent::Type::MouseDown:
+        return out + "mouse-down " + buttonName(e.button) + " " + pos + (e.doubleClick ? " double" : "") +
+               shiftWords(e.shift);
+    case InputEvent::Type::MouseMove: return out + "mouse-move " + pos + shiftWords(e.shift);
+    case InputEvent::Type::MouseUp: return out + "mouse-up " + buttonName(e.button) + " " + pos + shiftWords(e.shift);
+    case InputEvent::Type::KeyDown: return out + "key-down " + std::to_string(e.key) + shiftWords(e.shift);
+    case InputEvent::Type::KeyUp: return out + "key-up " + std::to_string(e.key);  // the handler reads no modifier
+    case InputEvent::Type::Text: return out + "text " + quoteEventText(e.text);
+    case InputEvent::Type::Wheel: return out + "mouse-wheel " + std::to_string(e.delta);
+    }
+    return out;
+}
+
+void deliverEvent(TfrmZrStart& w, const InputEvent& e, int scale) {
+    const int x = e.x / scale, y = e.y / scale;
+    switch (e.type) {
+    case InputEvent::Type::MouseDown: w.mouseDown(e.button, e.shift, x, y, e.doubleClick); break;
+    case InputEvent::Type::MouseMove: w.mouseMove(e.shift, x, y); break;
+    case InputEvent::Type::MouseUp: w.mouseUp(e.button, e.shift, x, y); break;
+    case InputEvent::Type::KeyDown: w.keyDown(e.key, e.shift); break;
+    case InputEvent::Type::KeyUp: w.keyUp(e.key, e.shift); break;
+    case InputEvent::Type::Text: w.textInput(e.text); break;
+    case InputEvent::Type::Wheel: w.mouseWheel(e.delta); break;
+    }
 }

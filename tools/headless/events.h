@@ -8,11 +8,13 @@
 #include "input/handlers.h"
 
 struct InputEvent {
-    enum class Type { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Text };
+    enum class Type { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Text, Wheel };
     int at = 0;                    // steps run before the event is delivered
     Type type = Type::MouseMove;
     MouseButton button = MouseButton::Left;
     int x = 0, y = 0;
+    bool doubleClick = false;      // a mouse-down that the window took as the second of a double click
+    int delta = 0;                 // the wheel: 120 a notch, positive away from the user
     ShiftState shift;
     int key = 0;                   // virtual-key code
     std::string text;              // typed text
@@ -25,12 +27,31 @@ struct EventsError {
 };
 
 // Parses the whole file text. Lines:
-//   at T mouse-down left|right|middle X Y [shift] [ctrl]
-//   at T mouse-move X Y [shift] [ctrl]
-//   at T mouse-up left|right|middle X Y [shift] [ctrl]
-//   at T key-down VK [shift] [ctrl]      (VK decimal or 0x hex)
+//   at T mouse-down left|right|middle X Y [double] [shift] [ctrl] [alt]
+//   at T mouse-move X Y [shift] [ctrl] [alt]
+//   at T mouse-up left|right|middle X Y [shift] [ctrl] [alt]
+//   at T mouse-wheel DELTA               (120 a notch, positive away from the user)
+//   at T key-down VK [shift] [ctrl] [alt] (VK decimal or 0x hex)
 //   at T key-up VK
 //   at T text "..."                      (\" and \\ inside the quotes)
 // '#' outside a quoted text starts a comment; blank lines are ignored.
 // The events come back in delivery order: by T, then in file order.
 EventsError parseEvents(const std::string& text, std::vector<InputEvent>& events);
+
+// One line split into words, a quoted text being one word.
+struct EventWord {
+    std::string text;
+    bool quoted = false;
+};
+// "" or why the line cannot be split; a '#' outside quotes ends it.
+std::string splitEventWords(const std::string& line, std::vector<EventWord>& words);
+// "" or why the words (starting "at T") are no event.
+std::string parseEventWords(const std::vector<EventWord>& words, InputEvent& e);
+// A quoted text as the file writes it.
+std::string quoteEventText(const std::string& text);
+// The event as one line of the file (no newline), which parses back to it.
+std::string formatEvent(const InputEvent& e);
+
+class TfrmZrStart;
+// Hands the event to the window's handler; positions are divided by scale.
+void deliverEvent(TfrmZrStart& w, const InputEvent& e, int scale = 1);

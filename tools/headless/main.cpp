@@ -4,8 +4,9 @@
 //   vekorath-headless [--seed N] [--screen WxH] [--scale N] [--speed X] [--load FILE]
 //                     [--events FILE] [--ticks N] [--save FILE] [--frame FILE.bmp]
 //                     [--report FILE.json]
+//   vekorath-headless --replay FILE [--save FILE] [--frame FILE.bmp] [--report FILE.json]
 //
-// Exit status 0 after a run, 2 for unusable arguments or files it cannot read
+// Exit status 0 after a run, 3 for a replay that differs from its recording, 2 for unusable arguments or files it cannot read
 // or write (a refused --load is not one: the game shows its message box, which
 // the report logs, and runs on).
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "app/option_values.h"
+#include "app/replay.h"
 #include "app/screen_scale.h"
 #include "app/window.h"
 #include "persist/save_file.h"
@@ -40,7 +42,7 @@ struct Options {
     int width = 1024, height = 768;  // the screen; the game's is this divided by the scale
     int scale = 1;
     int ticks = 0;
-    std::string load, events, save, frame, report;
+    std::string load, events, save, frame, report, replay;
 };
 
 int usage(const std::string& why) {
@@ -67,6 +69,8 @@ std::string parseOptions(int argc, char** argv, Options& o, bool& help) {
     app.add_option("--save", o.save, "at the end, save the game to FILE")->type_name("FILE");
     app.add_option("--frame", o.frame, "at the end, write the last frame as a 24-bit BMP")->type_name("FILE.bmp");
     app.add_option("--report", o.report, "at the end, write the report")->type_name("FILE.json");
+    app.add_option("--replay", o.replay, "play the recording FILE, checking its checkpoints (its seed, screen and "
+                                         "events replace those options)")->type_name("FILE");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -91,7 +95,7 @@ std::string parseOptions(int argc, char** argv, Options& o, bool& help) {
         if (!(why = parseWhole(ticks, 0, INT_MAX, n)).empty()) return "--ticks: " + why;
         o.ticks = static_cast<int>(n);
     }
-    for (const char* name : {"--load", "--events", "--save", "--frame", "--report"})
+    for (const char* name : {"--load", "--events", "--save", "--frame", "--report", "--replay"})
         if (app.count(name) && app.get_option(name)->as<std::string>().empty())
             return std::string(name) + " needs a file name";
     return {};
@@ -122,19 +126,6 @@ bool writeWholeFile(const std::string& path, const std::string& text) {
     out << text;
     out.flush();
     return static_cast<bool>(out);
-}
-
-// Positions are in screen pixels, as the window gets them: divided by the scale.
-void deliver(TfrmZrStart& w, const InputEvent& e, int scale) {
-    const int x = e.x / scale, y = e.y / scale;
-    switch (e.type) {
-    case InputEvent::Type::MouseDown: w.mouseDown(e.button, e.shift, x, y); break;
-    case InputEvent::Type::MouseMove: w.mouseMove(e.shift, x, y); break;
-    case InputEvent::Type::MouseUp: w.mouseUp(e.button, e.shift, x, y); break;
-    case InputEvent::Type::KeyDown: w.keyDown(e.key, e.shift); break;
-    case InputEvent::Type::KeyUp: w.keyUp(e.key, e.shift); break;
-    case InputEvent::Type::Text: w.textInput(e.text); break;
-    }
 }
 
 // Notes every setting of the message line since the last look: each post,
@@ -168,7 +159,64 @@ private:
     int32_t time_;
 };
 
+// The outputs asked for at the end of a run; 0 or 2.
+int writeOutputs(const Options& o, TfrmZrStart& w, HeadlessServices& services, const MessageWatch& messages,
+                 int scale, uint64_t seed) {
+    int status = 0;
+    if (!o.save.empty() && !writeSavedGame(w.state(), o.save)) {
+        std::fprintf(stderr, "vekorath-headless: cannot save \"%s\"\n", o.save.c_str());
+        status = 2;
+    }
+    if (!o.frame.empty() && !writeBmp24(w.composeFrame(), o.frame, scale)) {
+        std::fprintf(stderr, "vekorath-headless: cannot write the frame \"%s\"\n", o.frame.c_str());
+        status = 2;
+    }
+    if (!o.report.empty() && !writeWholeFile(o.report, buildReport(w, services, messages.log, seed))) {
+        std::fprintf(stderr, "vekorath-headless: cannot write the report \"%s\"\n", o.report.c_str());
+        status = 2;
+    }
+    return status;
+}
+
+// A recording played with the ticks run back to back: the window's order of
+// events, timers and ticks exactly, checked at every checkpoint.
+int replay(const Options& o) {
+    Recording recording;
+    if (const std::string why = loadRecording(o.replay, recording); !why.empty()) {
+        std::fprintf(stderr, "vekorath-headless: %s\n", why.c_str());
+        return 2;
+    }
+    const RecordingHeader header = recording.header;
+    const std::string folder = programFolder();
+    HeadlessServices services(folder);
+    std::optional<TfrmZrStart> window;
+    try {
+        window.emplace(services, header.width, header.height, header.seed, folder);
+    } catch (const StartupError& e) {
+        std::fprintf(stderr, "vekorath-headless: %s\n", e.what());
+        return 2;
+    }
+    TfrmZrStart& w = *window;
+    services.tickSource = [&w] { return w.mainTicks(); };
+    MessageWatch messages(w, services);
+    ReplayPlayer player(std::move(recording));
+    w.replay(&player);
+    w.FormCreate();  // plays the lines before the first tick
+    messages.look();
+    while (!player.done()) {
+        services.advanceMs(50);
+        w.onMainTimer();  // and the lines after it
+        messages.look();
+    }
+    for (const std::string& line : player.log()) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    w.replay(nullptr);  // the driver's own --save is written
+    const int status = writeOutputs(o, w, services, messages, header.scale, header.seed);
+    return player.exitStatus() != 0 ? player.exitStatus() : status;
+}
+
 int run(const Options& o) {
+    if (!o.replay.empty()) return replay(o);
     std::vector<InputEvent> events;
     if (!o.events.empty()) {
         std::string text;
@@ -209,7 +257,7 @@ int run(const Options& o) {
     size_t next = 0;
     auto deliverDue = [&](int step) {
         for (; next < events.size() && events[next].at == step; ++next) {
-            deliver(w, events[next], screen.scale);
+            deliverEvent(w, events[next], screen.scale);  // positions are in screen pixels
             timers.sync();
             messages.look();
         }
@@ -221,20 +269,7 @@ int run(const Options& o) {
     }
     deliverDue(o.ticks);
 
-    int status = 0;
-    if (!o.save.empty() && !writeSavedGame(w.state(), o.save)) {
-        std::fprintf(stderr, "vekorath-headless: cannot save \"%s\"\n", o.save.c_str());
-        status = 2;
-    }
-    if (!o.frame.empty() && !writeBmp24(w.composeFrame(), o.frame, screen.scale)) {
-        std::fprintf(stderr, "vekorath-headless: cannot write the frame \"%s\"\n", o.frame.c_str());
-        status = 2;
-    }
-    if (!o.report.empty() && !writeWholeFile(o.report, buildReport(w, services, messages.log, seed))) {
-        std::fprintf(stderr, "vekorath-headless: cannot write the report \"%s\"\n", o.report.c_str());
-        status = 2;
-    }
-    return status;
+    return writeOutputs(o, w, services, messages, screen.scale, seed);
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// Recorder: the lines of the recording, written with write(2) as they come.
+#include "app/recorder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "persist/save_file.h"
+#include "persist/sha256.h"
+
+std::string stateHash(const GameState& s) {
+    const std::vector<uint8_t> bytes = encodeSavedGame(s);
+    return sha256Hex(bytes.data(), bytes.size());
+}
+
+Recorder::Recorder(const std::string& path, const RecordingHeader& header) : path_(path) {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        failure_ = std::strerror(errno);
+        return;
+    }
+    writeText(formatRecordingHeader(header));
+}
+
+Recorder::~Recorder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void Recorder::writeText(const std::string& text) {
+    if (fd_ < 0) return;
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // The rest of the game goes unrecorded: a recording with a hole would replay another game.
+            failure_ = n < 0 ? std::strerror(errno) : "nothing could be written";
+            ::close(fd_);
+            fd_ = -1;
+            return;
+        }
+        done += static_cast<size_t>(n);
+    }
+}
+
+void Recorder::write(const RecordedLine& l) { writeText(formatRecordedLine(l) + "\n"); }
+
+std::string Recorder::takeFailure() {
+    if (failure_.empty() || failureTold_) return {};
+    failureTold_ = true;
+    return "The recording " + path_ + " cannot be written: " + failure_;
+}
+
+void Recorder::event(int tick, const InputEvent& e) {
+    tick_ = tick;
+    RecordedLine l;
+    l.at = tick;
+    l.event = e;
+    write(l);
+}
+
+void Recorder::startTimer(int tick) {
+    tick_ = tick;
+    RecordedLine l;
+    l.kind = RecordedLine::Kind::StartTimer;
+    l.at = tick;
+    write(l);
+}
+
+void Recorder::checkpoint(int tick, const GameState& s) {
+    if (fd_ < 0 || tick == lastCheckpoint_) return;
+    lastCheckpoint_ = tick;
+    RecordedLine l;
+    l.kind = RecordedLine::Kind::Checkpoint;
+    l.at = tick;
+    l.text = stateHash(s);
+    write(l);
+}
+
+void Recorder::afterTick(int tick, const GameState& s) {
+    tick_ = tick;
+    if (tick % CheckpointTicks == 0) checkpoint(tick, s);
+}
+
+void Recorder::finish(int tick, const GameState& s) {
+    if (finished_) return;
+    finished_ = true;
+    checkpoint(tick, s);
+    RecordedLine l;
+    l.kind = RecordedLine::Kind::End;
+    l.at = tick;
+    write(l);
+}
+
+std::vector<std::string> Recorder::listSavedGames(const std::string& folder) {
+    RecordedLine l;
+    l.kind = RecordedLine::Kind::Listed;
+    l.at = tick_;
+    l.names = savedGameNames(folder);
+    write(l);
+    return l.names;
+}
+
+std::string Recorder::readSavedGameBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+    const std::string why = ::readSavedGameBytes(path, bytes);
+    RecordedLine l;
+    l.at = tick_;
+    if (why.empty()) {
+        l.kind = RecordedLine::Kind::Loaded;
+        l.bytes = bytes;
+    } else {
+        l.kind = RecordedLine::Kind::LoadFailed;
+        l.text = why;
+    }
+    write(l);
+    return why;
+}

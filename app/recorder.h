@@ -1,0 +1,54 @@
+// Recorder: writes the recording of the game in the window as it runs. Every
+// line is written to the file as it happens (a kill keeps everything up to
+// the last event); the panel's list and the loads are read through it, so
+// what they read is kept in the recording.
+#pragma once
+
+#include <string>
+
+#include "app/recording_file.h"
+#include "persist/save_access.h"
+#include "state/game_state.h"
+
+class Recorder : public SaveAccess {
+public:
+    // Creates (or empties) the file at path and writes the header.
+    Recorder(const std::string& path, const RecordingHeader& header);
+    ~Recorder() override;
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    // An event about to reach the handlers after `tick` ticks.
+    void event(int tick, const InputEvent& e);
+    void startTimer(int tick);
+    // After a tick: a checkpoint every CheckpointTicks ticks.
+    void afterTick(int tick, const GameState& s);
+    // The game ends: the last checkpoint and the end.
+    void finish(int tick, const GameState& s);
+
+    std::vector<std::string> listSavedGames(const std::string& folder) override;
+    std::string readSavedGameBytes(const std::string& path, std::vector<uint8_t>& bytes) override;
+    bool savesAreWritten() const override { return true; }
+
+    // Why the recording cannot be written, once: "" when it can, or when
+    // that was told already.
+    std::string takeFailure();
+
+    static constexpr int CheckpointTicks = 1200;
+
+private:
+    void write(const RecordedLine& l);
+    void writeText(const std::string& text);
+    void checkpoint(int tick, const GameState& s);
+
+    std::string path_;
+    int fd_ = -1;
+    int tick_ = 0;            // the tick of the last event, for what its handler reads
+    int lastCheckpoint_ = -1;
+    bool finished_ = false;
+    std::string failure_;
+    bool failureTold_ = false;
+};
+
+// The SHA-256 of the game's saved-game bytes, in hexadecimal.
+std::string stateHash(const GameState& s);

@@ -1,0 +1,61 @@
+// ReplayPlayer: plays a recording back into the game window. The window hands
+// it control before the first tick and after every tick; it then delivers
+// every line recorded before the next tick (events, the start timer) and
+// checks the checkpoints. The panel's list and the loads are answered from the
+// recording, and saves are skipped.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/recording_file.h"
+#include "persist/save_access.h"
+
+class TfrmZrStart;
+
+class ReplayPlayer : public SaveAccess {
+public:
+    enum class Status { Playing, Ended, Cut, Mismatch };
+
+    // A recording without its end line is played up to its last checkpoint.
+    explicit ReplayPlayer(Recording recording);
+
+    // Delivers the lines due before the next tick; when the game would not
+    // tick next as the recording says, the replay has gone another way.
+    void playDue(TfrmZrStart& w);
+    // True while the player itself hands an event to the window.
+    bool delivering() const { return delivering_; }
+    bool done() const { return status_ != Status::Playing; }
+    Status status() const { return status_; }
+    // 0 when every checkpoint matched, 3 when the replay went another way.
+    int exitStatus() const { return status_ == Status::Mismatch ? 3 : 0; }
+
+    // One line per checkpoint checked, then the outcome (for standard output).
+    const std::vector<std::string>& log() const { return log_; }
+    // The outcome in one line.
+    const std::string& outcome() const { return outcome_; }
+    const RecordingHeader& header() const { return recording_.header; }
+
+    std::vector<std::string> listSavedGames(const std::string& folder) override;
+    std::string readSavedGameBytes(const std::string& path, std::vector<uint8_t>& bytes) override;
+    bool savesAreWritten() const override { return false; }
+
+private:
+    void mismatch(int tick, int line, const std::string& why);
+    void finish(Status status, const std::string& outcome);
+    // The next line when it is of the kind a reading handler expects now.
+    const RecordedLine* takeRead(RecordedLine::Kind a, RecordedLine::Kind b, const char* what);
+
+    Recording recording_;
+    size_t next_ = 0;
+    size_t end_ = 0;           // lines past this are not played
+    int ticks_ = 0;            // the game's ticks at the last look
+    int matched_ = 0;
+    Status status_ = Status::Playing;
+    bool delivering_ = false;
+    std::vector<std::string> log_;
+    std::string outcome_;
+};
+
+// Reads and parses a recording file; "" or "FILE:LINE: why" / why it cannot be read.
+std::string loadRecording(const std::string& path, Recording& out);

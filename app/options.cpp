@@ -193,11 +193,6 @@ OptionsOutcome readOptions(int argc, const char* const* argv, const std::string&
     }
     Settings& st = out.settings;
     st.speedOnCommandLine = options["speed"]->count() > 0;
-    if (!st.record.empty() && !st.recordDir.empty()) {
-        out.status = 2;
-        out.error = "vekorath: " + given["record"].origin + ": give a recording's file or its folder, not both";
-        return out;
-    }
     if (app.count("--replay")) {
         if (replay.empty()) {
             out.status = 2;
@@ -214,6 +209,11 @@ OptionsOutcome readOptions(int argc, const char* const* argv, const std::string&
         st.replay = replay;
         st.record.clear();
         st.recordDir.clear();
+    }
+    if (!st.record.empty() && !st.recordDir.empty()) {
+        out.status = 2;
+        out.error = "vekorath: " + given["record"].origin + ": give a recording's file or its folder, not both";
+        return out;
     }
     out.start = true;
     return out;

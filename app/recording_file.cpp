@@ -193,7 +193,7 @@ EventsError parseRecording(const std::string& text, Recording& out) {
         if (std::string why = splitEventWords(line, words); !why.empty()) return {number, why};
         if (number <= 5) {
             if (std::string why = parseHeaderLine(words, HeaderKeys[number - 2], out.header); !why.empty())
-                return {number, why};
+                return {number, why.rfind("expected", 0) == 0 ? why : std::string(HeaderKeys[number - 2]) + ": " + why};
             continue;
         }
         if (words.empty()) return {number, "an empty line"};

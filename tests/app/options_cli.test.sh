@@ -36,7 +36,8 @@ run() {
 # ---- --help and --version ---------------------------------------------------
 run --help
 [ "$status" = 0 ] || fail "--help ended with $status"
-for o in --windowed --scale --speed --music-volume --sound-volume --no-music --no-sound --load --seed --autosave --config; do
+for o in --windowed --scale --speed --music-volume --sound-volume --no-music --no-sound --load --seed --autosave \
+         --record --record-dir --replay --config; do
     [ "$(grep -c -- "^ *$o " <<<"$out")" = 1 ] || fail "--help has no line for $o: $out"
 done
 run -h
@@ -59,6 +60,7 @@ printf 'scale = 2\nspeed = 2\nbogus = 1\n' >"$TMP/unknown.ini"
 printf 'scale = 2\n\nmusic-volume = 140\n' >"$TMP/range.ini"
 printf '# mine\nwindowed 1280x720\n' >"$TMP/form.ini"
 mkdir "$TMP/folder.ini"
+printf 'at 0 mouse-move 1 1\n' >"$TMP/events.rec"
 
 # args | what the line must say
 cases=(
@@ -80,6 +82,8 @@ cases=(
     "--config $TMP/unknown.ini|$TMP/unknown.ini:3: \"bogus\" is not a setting"
     "--config $TMP/range.ini|$TMP/range.ini:3: music-volume: \"140\""
     "--config $TMP/form.ini|$TMP/form.ini:2: not of the form key = value"
+    "--replay $TMP/events.rec|--replay: $TMP/events.rec:1: not a recording"
+    "--replay $TMP/missing.rec|--replay: cannot read the recording"
 )
 for c in "${cases[@]}"; do
     IFS='|' read -r args says <<<"$c"

@@ -93,7 +93,7 @@ TEST(Options, HelpAndVersionPrintAndEnd) {
     EXPECT_EQ(help.error, "");
     for (const char* name : {"-h,--help", "--version", "--windowed WxH", "--scale N", "--speed X", "--music-volume N",
                              "--sound-volume N", "--no-music", "--no-sound", "--load FILE", "--seed N",
-                             "--autosave MIN", "--config FILE"})
+                             "--autosave MIN", "--record FILE", "--record-dir DIR", "--replay FILE", "--config FILE"})
         EXPECT_NE(help.output.find(name), std::string::npos) << name;
     EXPECT_EQ(run({"-h"}).output, help.output);
     const OptionsOutcome version = run({"--version"});
@@ -133,6 +133,9 @@ TEST(Options, BadCommandLinesNameTheOptionAndEndWithTwo) {
         {{"--load", shortSave}, "it is 16 bytes long, not 2589366"},
         {{"--load", farSave}, "its camera is out of range"},
         {{"--load", std::filesystem::path(goodSave()).parent_path().string()}, "not a plain file"},
+        {{"--record", "a.rec", "--record-dir", "."}, "--record: give a recording's file or its folder, not both"},
+        {{"--replay", "a.rec", "--record", "b.rec"}, "--record cannot be used with --replay"},
+        {{"--replay", ""}, "--replay needs a file name"},
     };
     for (const auto& c : cases) {
         const OptionsOutcome o = run(c.args);
@@ -179,6 +182,29 @@ TEST(Options, SettingsFileUnderTheCommandLine) {
     ASSERT_TRUE(o.start) << o.error;
     EXPECT_EQ(o.settings.speed, 8);
     EXPECT_EQ(o.settings.scale, 1);
+}
+
+// A recording asked for in the file; a replay records nothing and keeps the
+// recorded speed unless the command line gives one.
+TEST(Options, RecordAndReplay) {
+    const std::string ini = file("record.ini", "record = games.rec\nspeed = 2\n");
+    OptionsOutcome o = run({}, ini);
+    ASSERT_TRUE(o.start) << o.error;
+    EXPECT_EQ(o.settings.record, "games.rec");
+    EXPECT_FALSE(o.settings.speedOnCommandLine);
+    o = run({"--replay", "old.rec"}, ini);
+    ASSERT_TRUE(o.start) << o.error;
+    EXPECT_EQ(o.settings.replay, "old.rec");
+    EXPECT_EQ(o.settings.record, "");
+    EXPECT_FALSE(o.settings.speedOnCommandLine);
+    o = run({"--replay", "old.rec", "--speed", "4", "--record-dir", "x"}, "/nonexistent/settings.ini");
+    EXPECT_FALSE(o.start);
+    o = run({"--replay", "old.rec", "--speed", "4"}, ini);
+    ASSERT_TRUE(o.start) << o.error;
+    EXPECT_TRUE(o.settings.speedOnCommandLine);
+    EXPECT_EQ(o.settings.speed, 4);
+    o = run({"--record-dir", "/tmp"}, ini);
+    EXPECT_FALSE(o.start) << "a file from the settings and a folder from the command line";
 }
 
 TEST(Options, BadSettingsFilesNameTheFileAndTheLine) {

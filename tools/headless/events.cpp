@@ -86,13 +86,12 @@ bool toButton(const Word& w, MouseButton& b) {
     return true;
 }
 
-// Optional trailing "shift", "ctrl" and "alt", each at most once, in any order.
+// Optional trailing "shift" and "ctrl", each at most once, in any order.
 bool toShift(const std::vector<Word>& words, size_t from, ShiftState& sh) {
     for (size_t k = from; k < words.size(); ++k) {
         const Word& w = words[k];
         if (!w.quoted && w.text == "shift" && !sh.shift) sh.shift = true;
         else if (!w.quoted && w.text == "ctrl" && !sh.ctrl) sh.ctrl = true;
-        else if (!w.quoted && w.text == "alt" && !sh.alt) sh.alt = true;
         else return false;
     }
     return true;
@@ -106,7 +105,6 @@ std::string shiftWords(const ShiftState& sh) {
     std::string out;
     if (sh.shift) out += " shift";
     if (sh.ctrl) out += " ctrl";
-    if (sh.alt) out += " alt";
     return out;
 }
 

@@ -27,11 +27,11 @@ struct EventsError {
 };
 
 // Parses the whole file text. Lines:
-//   at T mouse-down left|right|middle X Y [double] [shift] [ctrl] [alt]
-//   at T mouse-move X Y [shift] [ctrl] [alt]
-//   at T mouse-up left|right|middle X Y [shift] [ctrl] [alt]
+//   at T mouse-down left|right|middle X Y [double] [shift] [ctrl]
+//   at T mouse-move X Y [shift] [ctrl]
+//   at T mouse-up left|right|middle X Y [shift] [ctrl]
 //   at T mouse-wheel DELTA               (120 a notch, positive away from the user)
-//   at T key-down VK [shift] [ctrl] [alt] (VK decimal or 0x hex)
+//   at T key-down VK [shift] [ctrl]      (VK decimal or 0x hex)
 //   at T key-up VK
 //   at T text "..."                      (\" and \\ inside the quotes)
 // '#' outside a quoted text starts a comment; blank lines are ignored.

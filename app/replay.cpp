@@ -1,6 +1,7 @@
 // ReplayPlayer: the recording's lines handed back to the window in order.
 #include "app/replay.h"
 
+#include <exception>
 #include <fstream>
 #include <sstream>
 
@@ -33,6 +34,15 @@ ReplayPlayer::ReplayPlayer(Recording recording) : recording_(std::move(recording
         }
 }
 
+bool ReplayPlayer::startsFromLoad() const {
+    const std::vector<RecordedLine>& lines = recording_.lines;
+    for (size_t k = 0; k + 1 < lines.size(); ++k)
+        if (lines[k].kind == Kind::StartTimer)
+            return lines[k + 1].at == lines[k].at &&
+                   (lines[k + 1].kind == Kind::Loaded || lines[k + 1].kind == Kind::LoadFailed);
+    return false;
+}
+
 void ReplayPlayer::finish(Status status, const std::string& outcome) {
     if (done()) return;
     status_ = status;
@@ -60,31 +70,11 @@ void ReplayPlayer::playDue(TfrmZrStart& w) {
             break;
         }
         ++next_;
-        switch (l.kind) {
-        case Kind::Event: deliverEvent(w, l.event); break;
-        case Kind::StartTimer:
-            if (!w.state().tmrStartEnabled) mismatch(l.at, l.line, "the recorded game starts a galaxy here, the replayed one does not");
-            else w.onStartTimer();
-            break;
-        case Kind::Listed:
-        case Kind::Loaded:
-        case Kind::LoadFailed:
-            mismatch(l.at, l.line, "the recorded game read its saved games here, the replayed one does not");
-            break;
-        case Kind::Checkpoint: {
-            const std::string hash = stateHash(w.state());
-            if (hash != l.text) {
-                mismatch(l.at, l.line, "the game's hash is " + hash + ", the recording's " + l.text);
-            } else {
-                ++matched_;
-                log_.push_back("checkpoint " + std::to_string(l.at) + " " + hash + " matches");
-            }
-            break;
-        }
-        case Kind::End:
-            finish(Status::Ended, "replayed to the end at tick " + std::to_string(l.at) + ": " +
-                                      std::to_string(matched_) + " checkpoints match");
-            break;
+        // An error escaping a handler is shown by the window, which goes on: so does the replay.
+        try {
+            play(w, l);
+        } catch (const std::exception& e) {
+            log_.push_back("error at tick " + std::to_string(l.at) + " (line " + std::to_string(l.line) + "): " + e.what());
         }
     }
     delivering_ = false;
@@ -97,6 +87,35 @@ void ReplayPlayer::playDue(TfrmZrStart& w) {
                                         "checkpoint, at tick " + std::to_string(lines[end_ - 1].at) + " (line " +
                                         std::to_string(lines[end_ - 1].line) + "), " + std::to_string(matched_) +
                                         " checkpoints match");
+    }
+}
+
+void ReplayPlayer::play(TfrmZrStart& w, const RecordedLine& l) {
+    switch (l.kind) {
+    case Kind::Event: deliverEvent(w, l.event); break;
+    case Kind::StartTimer:
+        if (!w.state().tmrStartEnabled) mismatch(l.at, l.line, "the recorded game starts a galaxy here, the replayed one does not");
+        else w.onStartTimer();
+        break;
+    case Kind::Listed:
+    case Kind::Loaded:
+    case Kind::LoadFailed:
+        mismatch(l.at, l.line, "the recorded game read its saved games here, the replayed one does not");
+        break;
+    case Kind::Checkpoint: {
+        const std::string hash = stateHash(w.state());
+        if (hash != l.text) {
+            mismatch(l.at, l.line, "the game's hash is " + hash + ", the recording's " + l.text);
+        } else {
+            ++matched_;
+            log_.push_back("checkpoint " + std::to_string(l.at) + " " + hash + " matches");
+        }
+        break;
+    }
+    case Kind::End:
+        finish(Status::Ended, "replayed to the end at tick " + std::to_string(l.at) + ": " +
+                                  std::to_string(matched_) + " checkpoints match");
+        break;
     }
 }
 

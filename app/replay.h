@@ -23,6 +23,9 @@ public:
     // Delivers the lines due before the next tick; when the game would not
     // tick next as the recording says, the replay has gone another way.
     void playDue(TfrmZrStart& w);
+    // The recorded game's first galaxy was replaced by a loaded game (--load):
+    // its first start timer is followed by a load.
+    bool startsFromLoad() const;
     // True while the player itself hands an event to the window.
     bool delivering() const { return delivering_; }
     bool done() const { return status_ != Status::Playing; }
@@ -41,6 +44,7 @@ public:
     bool savesAreWritten() const override { return false; }
 
 private:
+    void play(TfrmZrStart& w, const RecordedLine& l);
     void mismatch(int tick, int line, const std::string& why);
     void finish(Status status, const std::string& outcome);
     // The next line when it is of the kind a reading handler expects now.

@@ -80,6 +80,8 @@ void TfrmZrStart::record(Recorder* recorder) {
 void TfrmZrStart::replay(ReplayPlayer* player) {
     player_ = player;
     state_->saveAccess = player;
+    // The first game's bytes come from the recording (any name does).
+    if (player != nullptr && player->startsFromLoad()) firstGame_ = "recorded.gma";
 }
 
 bool TfrmZrStart::passes(const InputEvent& e) {

@@ -187,6 +187,28 @@ TEST(Recording, ReplaysWithoutTheFolderAndCatchesAChange) {
     EXPECT_EQ(outcome.rfind("mismatch at tick 1200 ", 0), 0u) << outcome;
 }
 
+// --load: the first galaxy is replaced by a saved game, which the recording keeps.
+TEST(Recording, AGameStartedFromAFileReplaysFromTheRecording) {
+    const std::string folder = freshFolder("load-folder");
+    TestGame source(4);
+    source.ticks(30);
+    ASSERT_TRUE(saveTo(source.s(), folder + "start.gma"));
+    const std::string path = tempPath("loaded.rec");
+    {
+        Recorder rec(path, RecordingHeader{9, 1024, 768, 1, 4});
+        Window g(folder);
+        g.w.record(&rec);
+        g.w.startFrom(folder + "start.gma");
+        g.w.FormCreate();
+        g.w.onStartTimer();
+        g.ticks(40);
+        g.w.FormDestroy();
+    }
+    std::filesystem::remove(folder + "start.gma");
+    std::string outcome;
+    EXPECT_EQ(replayIn(path, folder, outcome), ReplayPlayer::Status::Ended) << outcome;
+}
+
 TEST(Recording, ARecordingThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
     Recorder rec("/nonexistent-folder/game.rec", RecordingHeader{});
     Window g(freshFolder("unrecorded"));

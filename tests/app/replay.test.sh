@@ -11,7 +11,8 @@
 # inside a line and a file that is no recording are refused (status 2, the
 # line named); and the replay in the real window, with the player's own
 # clicks and keys thrown at it, ends in the same final hash and writes no
-# file. KEEP_SHOTS=DIR keeps the screenshots.
+# file. Last, record-dir in the settings file names a recording by the date.
+# KEEP_SHOTS=DIR keeps the screenshots.
 # Usage: replay.test.sh BUILD_DIR
 set -u
 BUILD=$(cd "$1" && pwd)
@@ -197,4 +198,18 @@ cat "$TMP/out"
 grep -qx "checkpoint $ticks $final matches" "$TMP/out" || fail "the window's replay did not end in the final hash"
 grep -q "replayed to the end at tick $ticks" "$TMP/out" || fail "the window's replay did not reach the end"
 [ "$(ls -A "$GAMEDIR" | sort)" = "$before" ] || fail "the replay changed the folder: $(ls -A "$GAMEDIR")"
+
+# ---- record-dir from the settings file ------------------------------------------------------
+mkdir -p "$XDG_CONFIG_HOME/vekorath" "$TMP/recs"
+printf 'record-dir = %s\n' "$TMP/recs" >"$XDG_CONFIG_HOME/vekorath/settings.ini"
+rm -f "$TMP/ticks.log"
+start_game SDL_AUDIODRIVER=dummy VEKORATH_TICK_LOG="$TMP/ticks.log" -- --speed 8
+wait_window 120 || { cat "$TMP/err"; fail "no game window with record-dir"; }
+until_tick 30
+close_game
+dated=$(ls "$TMP/recs")
+note "record-dir: $dated"
+[[ "$dated" =~ ^vekorath-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}\.rec$ ]] || fail "no recording named by the date: $dated"
+"$BUILD/vekorath-headless" --replay "$TMP/recs/$dated" >"$TMP/dated.out" 2>&1 || fail "the dated recording: $(cat "$TMP/dated.out")"
+grep -q "replayed to the end" "$TMP/dated.out" || fail "the dated recording did not replay: $(cat "$TMP/dated.out")"
 note "ok"

@@ -6,9 +6,9 @@
 //                     [--report FILE.json]
 //   vekorath-headless --replay FILE [--save FILE] [--frame FILE.bmp] [--report FILE.json]
 //
-// Exit status 0 after a run, 3 for a replay that differs from its recording, 2 for unusable arguments or files it cannot read
-// or write (a refused --load is not one: the game shows its message box, which
-// the report logs, and runs on).
+// Exit status 0 after a run, 3 for a replay that differs from its recording, 2
+// for unusable arguments or files it cannot read or write (a refused --load is
+// not one: the game shows its message box, which the report logs, and runs on).
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>

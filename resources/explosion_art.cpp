@@ -39,11 +39,11 @@ void drawBlast(platform::Bitmap& sheet, int ix, int iy, int mx, int my, int w, i
         const double ang = std::atan2(dy, dx);
         // A ragged outline that reaches the rectangle's edges.
         const double n = fractalNoise(std::cos(ang) * 2.5 + 5, std::sin(ang) * 2.5 + 5, seed, 3);
-        const double edge = (smoky ? 0.86 : 0.8) + (smoky ? 0.14 : 0.2) * n;
+        const double edge = 0.8 + 0.2 * n;
         if (d > edge) return {};
         const double t = d / edge;
         const double turb = fractalNoise(dx * 3 + seed, dy * 3, seed + 5, 4);
-        const double heat = clamp01((1 - t * t) * (1.5 - 0.6 * stage) + (turb - 0.5) * 0.7);
+        const double heat = clamp01((1 - t * t) * (1.5 - 0.7 * stage) + (turb - 0.5) * 0.7);
         Rgba col = fireColour(heat);
         double cover = 1;
         if (smoky) {
@@ -51,8 +51,10 @@ void drawBlast(platform::Bitmap& sheet, int ix, int iy, int mx, int my, int w, i
             // the fire; their outer fringe thins out in a dither.
             const double puff = fractalNoise(dx * 2.4 + 11, dy * 2.4 + seed, seed + 9, 4);
             const double lit = fractalNoise(dx * 2.4 + 11 - 0.08, dy * 2.4 + seed - 0.08, seed + 9, 4) - puff;
-            const double density = smoothstep(0.5, 0.8, t) * smoothstep(0.32, 0.5, puff + 0.2 * t);
-            const Rgba smoke = mix(rgb255(72, 62, 60), rgb255(170, 150, 135), clamp01(0.5 - lit * 9 + 0.2 * (1 - t)));
+            const double density = smoothstep(0.45, 0.8, t) * smoothstep(0.36, 0.52, puff + 0.15 * t);
+            Rgba smoke = mix(rgb255(72, 62, 60), rgb255(170, 150, 135), clamp01(0.5 - lit * 9 + 0.2 * (1 - t)));
+            // The fire lights the puffs' inner side.
+            smoke = mix(smoke, rgb255(215, 120, 50), clamp01((0.8 - t) * 2.2));
             col = mix(col, smoke, clamp01(density * 1.5));
             cover = clamp01((1 - t) / 0.12);
             if (bayer(q.x, q.y) > cover) return {};

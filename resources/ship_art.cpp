@@ -50,15 +50,15 @@ void flame(std::vector<Part>& out, double x, double y0, double width, double len
 // an orange halo, a four-pointed star whose forward spike is the bolt
 // leaving the barrel, and a white core.
 void muzzle(std::vector<Part>& out, Vec2 c, double r) {
-    out.push_back(glow(c + Vec2{0, -0.2 * r}, r * 1.05, r * 1.35, rgba(1.0, 0.55, 0.1, 1.0)));
+    out.push_back(glow(c + Vec2{0, -0.45 * r}, r * 0.95, r * 1.6, rgba(1.0, 0.55, 0.1, 1.0)));
     auto spiked = [&](double k, double inner) {
-        return Polygon{{c.x, c.y - 1.7 * r * k}, {c.x + inner, c.y - inner}, {c.x + r * k, c.y},
-                       {c.x + inner, c.y + inner}, {c.x, c.y + 0.75 * r * k}, {c.x - inner, c.y + inner},
-                       {c.x - r * k, c.y}, {c.x - inner, c.y - inner}};
+        return Polygon{{c.x, c.y - 2.3 * r * k}, {c.x + inner, c.y - inner}, {c.x + 0.8 * r * k, c.y},
+                       {c.x + inner, c.y + inner}, {c.x, c.y + 0.7 * r * k}, {c.x - inner, c.y + inner},
+                       {c.x - 0.8 * r * k, c.y}, {c.x - inner, c.y - inner}};
     };
     out.push_back(flat(spiked(1.0, r * 0.3), rgb255(255, 200, 70), 0.3));
     out.push_back(flat(spiked(0.7, r * 0.22), rgb255(255, 245, 170), 0.3));
-    out.push_back(flat(ellipsePolygon(c + Vec2{0, -0.15 * r}, r * 0.3, r * 0.42, 20), rgb255(255, 255, 255), 0.3));
+    out.push_back(flat(ellipsePolygon(c + Vec2{0, -0.3 * r}, r * 0.28, r * 0.55, 20), rgb255(255, 255, 255), 0.3));
 }
 
 // Zerkovan-51: the battle cruiser. A long steel spindle with swept wings,

@@ -67,19 +67,31 @@ void drawPanelFrames(platform::Bitmap& a) {
 // pixels, are noted with each building.
 
 // Zerkovan plant, 31 x 59: a launch tower under a rocket's nose, in columns
-// 0..11, and a gantry arm to column 17 in rows 0..24.
+// 0..11, and its service block with a gantry arm to column 18 in rows 0..24.
+// Pale metal lit across its whole width, so that the built plant stands out
+// bright where its dim placeholder stood.
 void drawZerkovanPlant(platform::Bitmap& a) {
     Surface s(31, 59);
-    s.fill(rectPolygon(0.5, 51, 11.5, 58.5), metal(0.5, 11.5, darkSteel), identity);
-    s.fill({{2, 51}, {3.5, 8}, {8.5, 8}, {10, 51}}, metal(2, 10, steel), identity);
-    s.fill({{6, 1}, {8.2, 6}, {8.2, 9}, {3.8, 9}, {3.8, 6}}, metal(3.8, 8.2, pale), identity);
+    const Paint lit = [](Vec2 q) {
+        const double t = std::clamp((q.x - 0.5) / 11, 0.0, 1.0);
+        return scaled(pale, 1.05 - 0.3 * t);
+    };
+    s.fill(rectPolygon(0.5, 50, 11.5, 58.5), metal(0.5, 11.5, steel), identity);
+    s.fill({{0.5, 50}, {1.5, 9}, {10.5, 9}, {11.5, 50}}, lit, identity);
+    s.fill({{6, 0.5}, {9.5, 5}, {10, 9.5}, {2, 9.5}, {2.5, 5}}, lit, identity);
+    s.fill(rectPolygon(1.5, 8.5, 10.5, 10), solid(rgb255(230, 80, 60)), identity);
     s.fill(ellipsePolygon({6, 2.5}, 1.1, 1.1, 12), solid(rgb255(120, 200, 255)), identity);
-    for (int k = 0; k < 6; ++k) window(s, 5, 13 + 6.5 * k, 2, 2);
-    // The gantry: a mast, its arm reaching over the tower and its struts.
-    s.fill(rectPolygon(15, 4, 17, 24.5), solid(darkSteel), identity);
-    s.fill(rectPolygon(8, 5, 17, 6.5), solid(steel), identity);
-    for (int k = 0; k < 3; ++k) s.fill(thickLine({11, 10 + 5.0 * k}, {15, 13 + 5.0 * k}, 0.9), solid(darkSteel), identity);
-    s.fill(ellipsePolygon({16, 3.5}, 1.2, 1.2, 12), solid(rgb255(255, 90, 70)), identity);
+    for (int k = 0; k < 6; ++k) {
+        window(s, 3, 14 + 6 * k, 2, 2);
+        window(s, 7, 14 + 6 * k, 2, 2);
+    }
+    // The service block beside the tower, and the arm reaching over it.
+    s.fill(rectPolygon(11.5, 7, 18.5, 24.5), [](Vec2 q) { return scaled(steel, 1.1 - 0.03 * (q.x - 11.5)); }, identity);
+    s.fill(rectPolygon(11.5, 7, 18.5, 8), solid(pale), identity);
+    for (int k = 0; k < 3; ++k) window(s, 13.5, 10.5 + 4.5 * k, 3, 2);
+    s.fill(rectPolygon(15, 2.5, 17, 7), solid(steel), identity);
+    s.fill(rectPolygon(8, 3.5, 17, 5), solid(steel), identity);
+    s.fill(ellipsePolygon({16, 2}, 1.2, 1.2, 12), solid(rgb255(255, 90, 70)), identity);
     s.writeImageAndMask(a, 0, 1291, 31, 1291);
 }
 

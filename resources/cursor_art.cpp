@@ -64,10 +64,10 @@ CursorImage drawCursorImage(int slot) {
         return arrowHead({9.4, 9.5}, {1.5, 17.5}, {1.5, 1.5}, 9, 9);
     case 4:  // DOWNCURR, tip at (9, 9)
         return arrowHead({9.5, 9.4}, {1.5, 1.5}, {17.5, 1.5}, 9, 9);
-    case 5: {  // SELCURR: a cross-hair with a centre dot on (8, 8)
-        std::vector<Polygon> p = {art::rectPolygon(8, 1, 9, 6), art::rectPolygon(8, 11, 9, 16),
-                                  art::rectPolygon(1, 8, 6, 9), art::rectPolygon(11, 8, 16, 9),
-                                  art::rectPolygon(8, 8, 9, 9)};
+    case 5: {  // SELCURR: a cross-hair in a ring, with a centre dot on (8, 8)
+        std::vector<Polygon> p = {art::rectPolygon(8, 0, 9, 4), art::rectPolygon(8, 13, 9, 17),
+                                  art::rectPolygon(0, 8, 4, 9), art::rectPolygon(13, 8, 17, 9),
+                                  art::rectPolygon(8, 8, 9, 9), art::annulusPolygon({8.5, 8.5}, 6.1, 5.0, 48)};
         return fromShapes(p, 8, 8);
     }
     default: {  // 6, MAINCURR: the pointer arrow; its outline's tip is the hot spot (0, 0)

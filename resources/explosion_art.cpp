@@ -1,5 +1,6 @@
-// The explosion sheet: three frames of a blast, small and white-hot, medium
-// and orange, large and breaking up into smoke and sparks.
+// The explosion sheet: three frames of a blast, each filling its rectangle,
+// since each shows for a single tick: small and white-hot, medium and
+// yellow-orange, large with its fire breaking up into soft smoke.
 #include <algorithm>
 #include <cmath>
 
@@ -10,39 +11,64 @@ namespace art {
 
 namespace {
 
+// Ordered-dither threshold of pixel (x, y), 0..1: where the mask can only be
+// on or off, a fringe dithered by it reads as smoke thinning out.
+double bayer(double x, double y) {
+    static const int m[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const int px = static_cast<int>(std::floor(x)) & 3, py = static_cast<int>(std::floor(y)) & 3;
+    return (m[py][px] + 0.5) / 16;
+}
+
+// Fire colour by heat 0..1: dark red, orange, yellow, white.
+Rgba fireColour(double heat) {
+    if (heat > 0.72) return mix(rgb255(255, 235, 130), rgb255(255, 255, 245), (heat - 0.72) / 0.28);
+    if (heat > 0.42) return mix(rgb255(255, 135, 25), rgb255(255, 235, 130), (heat - 0.42) / 0.3);
+    if (heat > 0.18) return mix(rgb255(190, 45, 10), rgb255(255, 135, 25), (heat - 0.18) / 0.24);
+    return mix(rgb255(110, 30, 15), rgb255(190, 45, 10), heat / 0.18);
+}
+
 // stage 0..1: how far the blast has grown (heat falls, smoke rises).
 void drawBlast(platform::Bitmap& sheet, int ix, int iy, int mx, int my, int w, int h, double stage, int seed) {
     Surface s(w, h);
-    const Vec2 c{w / 2 + 0.5, h / 2 + 0.5};
-    const double r = std::min(w, h) / 2.0 - 1.5;
+    const Vec2 c{w / 2.0, h / 2.0};
+    const double rx = w / 2.0 - 0.3, ry = h / 2.0 - 0.3;
+    const bool smoky = stage > 0.6;
     s.fillAll([=](Vec2 q) -> Rgba {
-        const double dx = (q.x - c.x) / r, dy = (q.y - c.y) / r;
+        const double dx = (q.x - c.x) / rx, dy = (q.y - c.y) / ry;
         const double d = std::sqrt(dx * dx + dy * dy);
         const double ang = std::atan2(dy, dx);
+        // A ragged outline that reaches the rectangle's edges.
         const double n = fractalNoise(std::cos(ang) * 2.5 + 5, std::sin(ang) * 2.5 + 5, seed, 3);
-        const double edge = 0.62 + 0.38 * n;  // ragged outline
+        const double edge = 0.8 + 0.2 * n;
         if (d > edge) return {};
         const double t = d / edge;
-        const double turb = fractalNoise(q.x / r * 3 + seed, q.y / r * 3, seed + 5, 4);
-        // Heat from the core outwards; later stages cool faster.
-        const double heat = clamp01((1 - t) * (1.5 - stage) + (turb - 0.5) * 0.8);
-        Rgba col;
-        if (heat > 0.75) col = mix(rgb255(255, 230, 120), rgb255(255, 255, 240), (heat - 0.75) / 0.25);
-        else if (heat > 0.45) col = mix(rgb255(255, 120, 20), rgb255(255, 230, 120), (heat - 0.45) / 0.3);
-        else if (heat > 0.2) col = mix(rgb255(150, 30, 10), rgb255(255, 120, 20), (heat - 0.2) / 0.25);
-        else col = mix(rgb255(60, 50, 50), rgb255(150, 30, 10), heat / 0.2);
-        // Smoke holes open up in the late stage.
-        if (stage > 0.6 && turb < 0.38 && t > 0.3) return {};
-        col.a = 1 - smoothstep(0.85, 1.0, t);
-        return col;
+        const double turb = fractalNoise(dx * 3 + seed, dy * 3, seed + 5, 4);
+        const double heat = clamp01((1 - t * t) * (1.5 - 0.7 * stage) + (turb - 0.5) * 0.7);
+        Rgba col = fireColour(heat);
+        double cover = 1;
+        if (smoky) {
+            // Smoke puffs in the outer ring, lit from the upper left, over
+            // the fire; their outer fringe thins out in a dither.
+            const double puff = fractalNoise(dx * 2.4 + 11, dy * 2.4 + seed, seed + 9, 4);
+            const double lit = fractalNoise(dx * 2.4 + 11 - 0.08, dy * 2.4 + seed - 0.08, seed + 9, 4) - puff;
+            const double density = smoothstep(0.45, 0.8, t) * smoothstep(0.36, 0.52, puff + 0.15 * t);
+            Rgba smoke = mix(rgb255(72, 62, 60), rgb255(170, 150, 135), clamp01(0.5 - lit * 9 + 0.2 * (1 - t)));
+            // The fire lights the puffs' inner side.
+            smoke = mix(smoke, rgb255(215, 120, 50), clamp01((0.8 - t) * 2.2));
+            col = mix(col, smoke, clamp01(density * 1.5));
+            cover = clamp01((1 - t) / 0.12);
+            if (bayer(q.x, q.y) > cover) return {};
+        }
+        return {col.r, col.g, col.b, 1};
     });
-    // Sparks flying out.
-    for (int k = 0; k < 10 + int(stage * 14); ++k) {
-        const double ang = k * 2.39996 + seed;
-        const double dist = r * (0.55 + 0.4 * noise2(k * 1.3, seed, 3));
-        const Vec2 p = c + Vec2{std::cos(ang), std::sin(ang)} * dist;
-        const Vec2 tail = c + Vec2{std::cos(ang), std::sin(ang)} * (dist - 2.5 - 3 * stage);
-        s.fill(thickLine(tail, p, 1.3), solid(rgb255(255, 220, 120)));
+    // Sparks flying out to the edge.
+    const int sparks = 8 + int(stage * 10);
+    for (int k = 0; k < sparks; ++k) {
+        const double ang = k * 2.39996 + seed + noise2(k * 2.7, seed, 5);
+        const Vec2 dir{std::cos(ang) * rx, std::sin(ang) * ry};
+        const double dist = 0.5 + 0.45 * noise2(k * 1.3, seed, 3);
+        const double len = 0.06 + 0.16 * noise2(k * 0.9, seed, 7) + 0.06 * stage;
+        s.fill(thickLine(c + dir * (dist - len), c + dir * dist, 1.4), solid(rgb255(255, 240, 170)));
     }
     s.writeImageAndMask(sheet, ix, iy, mx, my, 0.35);
 }

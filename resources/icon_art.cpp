@@ -48,12 +48,22 @@ void arrowHead(Surface& s, double x, double dir, Rgba c) {
 }
 
 void shipIcon(Surface& s, ShipKind kind) {
-    const ShipDesign d = shipDesign(kind);
     ShipDesign hullOnly;
-    hullOnly.hull = d.hull;
-    const double scale = fitScale(hullOnly, 0, 14, 14);
-    Transform t{0, scale, {8, 8}};
-    drawParts(s, d.hull, t);
+    hullOnly.hull = shipDesign(kind).hull;
+    const double angle = 0;
+    if (kind == ShipKind::Zerkovan) {
+        // The long thin hull would be a sliver at 16 pixels: drawn twice as
+        // broad and a little brighter against the button's face.
+        for (Part& p : hullOnly.hull) {
+            for (Vec2& v : p.shape) v.x *= 2.1;
+            p.centre.x *= 2.1;
+            p.half.x *= 2.1;
+            p.emissive += 0.25;
+        }
+    }
+    const double scale = fitScale(hullOnly, angle, 14, 14);
+    Transform t{angle, scale, {8, 8}};
+    drawParts(s, hullOnly.hull, t);
 }
 
 Surface icon(int c) {

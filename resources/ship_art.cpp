@@ -46,19 +46,19 @@ void flame(std::vector<Part>& out, double x, double y0, double width, double len
     }
     out.push_back(Part{p, rgba(1, 1, 1), Shade::Flame, {x, y0}, {width * 0.5, len}, 0});
 }
-Polygon star(Vec2 c, double outer, double inner, int points) {
-    Polygon p;
-    for (int k = 0; k < 2 * points; ++k) {
-        const double a = M_PI * k / points, r = (k % 2 == 0) ? outer : inner;
-        p.push_back({c.x + r * std::sin(a), c.y - r * std::cos(a)});
-    }
-    return p;
-}
-// A star-shaped muzzle flash at c.
+// A muzzle flash at c, big and hot enough to read as a shot at full screen:
+// an orange halo, a four-pointed star whose forward spike is the bolt
+// leaving the barrel, and a white core.
 void muzzle(std::vector<Part>& out, Vec2 c, double r) {
-    out.push_back(flat(star(c, r, r * 0.38, 4), rgb255(255, 190, 60), 0.25));
-    out.push_back(flat(star(c, r * 0.7, r * 0.3, 4), rgb255(255, 240, 150), 0.25));
-    out.push_back(flat(ellipsePolygon(c, r * 0.28, r * 0.28, 20), rgb255(255, 255, 255), 0.25));
+    out.push_back(glow(c + Vec2{0, -0.45 * r}, r * 0.95, r * 1.6, rgba(1.0, 0.55, 0.1, 1.0)));
+    auto spiked = [&](double k, double inner) {
+        return Polygon{{c.x, c.y - 2.3 * r * k}, {c.x + inner, c.y - inner}, {c.x + 0.8 * r * k, c.y},
+                       {c.x + inner, c.y + inner}, {c.x, c.y + 0.7 * r * k}, {c.x - inner, c.y + inner},
+                       {c.x - 0.8 * r * k, c.y}, {c.x - inner, c.y - inner}};
+    };
+    out.push_back(flat(spiked(1.0, r * 0.3), rgb255(255, 200, 70), 0.3));
+    out.push_back(flat(spiked(0.7, r * 0.22), rgb255(255, 245, 170), 0.3));
+    out.push_back(flat(ellipsePolygon(c + Vec2{0, -0.3 * r}, r * 0.28, r * 0.55, 20), rgb255(255, 255, 255), 0.3));
 }
 
 // Zerkovan-51: the battle cruiser. A long steel spindle with swept wings,
@@ -66,8 +66,11 @@ void muzzle(std::vector<Part>& out, Vec2 c, double r) {
 ShipDesign zerkovan() {
     ShipDesign d;
     const Rgba steel = rgb255(150, 165, 185), dark = rgb255(80, 92, 112), red = rgb255(200, 50, 40);
-    pair(d.hull, dome({{0.15, 0.18}, {0.36, 0.62}, {0.37, 0.84}, {0.17, 0.74}}, dark, {0.25, 0.5}, {0.2, 0.4}));
-    pair(d.hull, flat({{0.3, 0.55}, {0.36, 0.64}, {0.37, 0.84}, {0.31, 0.8}}, red, 0.1));
+    // Swept wings ending in sharp points, with a red edge along the trailing side.
+    pair(d.hull, dome({{0.15, 0.1}, {0.3, 0.42}, {0.43, 0.86}, {0.36, 0.84}, {0.17, 0.74}}, dark, {0.25, 0.5},
+                      {0.2, 0.4}));
+    pair(d.hull, flat({{0.15, 0.1}, {0.18, 0.1}, {0.44, 0.84}, {0.41, 0.86}}, rgb255(190, 205, 225), 0.15));
+    pair(d.hull, flat({{0.34, 0.7}, {0.43, 0.86}, {0.36, 0.84}, {0.31, 0.78}}, red, 0.1));
     pair(d.hull, cylinder(rectPolygon(0.06, 0.62, 0.16, 0.93), dark, 0.11, 0.05));
     d.hull.push_back(cylinder(mirrored({{0, -1.0}, {0.07, -0.86}, {0.12, -0.55}, {0.16, -0.15}, {0.19, 0.3},
                                         {0.17, 0.72}, {0.1, 0.86}, {0, 0.84}}),
@@ -80,23 +83,26 @@ ShipDesign zerkovan() {
     pair(d.hull, flat(rectPolygon(0.085, -0.78, 0.105, -0.5), rgb255(60, 66, 80)));
     pair(d.hull, flat(ell(0.11, 0.91, 0.04, 0.025), rgb255(255, 170, 80), 0.6));
     for (double x : {0.11, -0.11}) flame(d.thrust, x, 0.91, 0.09, 0.3);
-    for (double x : {0.095, -0.095}) muzzle(d.fire, {x, -0.92}, 0.13);
+    for (double x : {0.095, -0.095}) muzzle(d.fire, {x, -0.8}, 0.25);
     return d;
 }
 
-// Cloyster-13: the small fast kamikaze. A barbed arrowhead with a glowing
-// warhead and an engine that always burns.
+// Cloyster-13: the small fast kamikaze. A broad barbed arrowhead with a
+// glowing warhead and an engine that always burns; its points lie on one
+// circle, so it fills its small square in every direction.
 ShipDesign cloyster() {
     ShipDesign d;
-    const Rgba body = rgb255(225, 150, 40), dark = rgb255(140, 60, 30);
-    d.hull.push_back(glow({0, 0.78}, 0.2, 0.26, rgba(1.0, 0.55, 0.15, 0.95)));
-    d.hull.push_back(glow({0, 0.7}, 0.1, 0.14, rgba(1.0, 1.0, 0.8, 1.0)));
-    pair(d.hull, dome({{0.14, 0.05}, {0.78, 0.68}, {0.6, 0.85}, {0.2, 0.55}}, dark, {0.35, 0.5}, {0.4, 0.4}));
-    d.hull.push_back(cylinder(mirrored({{0, -0.95}, {0.13, -0.5}, {0.24, 0.1}, {0.26, 0.55}, {0.12, 0.68},
-                                        {0, 0.62}}),
-                              body, 0, 0.26));
-    d.hull.push_back(dome(ell(0, -0.55, 0.11, 0.24), rgb255(255, 245, 200), {0, -0.6}, {0.11, 0.24}, 0.5));
-    pair(d.hull, flat({{0.5, 0.5}, {0.62, 0.62}, {0.56, 0.7}, {0.44, 0.58}}, rgb255(30, 30, 30)));
+    const Rgba body = rgb255(235, 160, 45), dark = rgb255(150, 70, 30);
+    pair(d.hull, dome({{0.12, -0.3}, {0.78, 0.62}, {0.5, 0.68}, {0.16, 0.46}}, dark, {0.4, 0.35}, {0.4, 0.4}));
+    pair(d.hull, flat({{0.56, 0.42}, {0.78, 0.62}, {0.64, 0.65}, {0.48, 0.5}}, rgb255(255, 220, 120), 0.2));
+    d.hull.push_back(cylinder(mirrored({{0, -1.0}, {0.14, -0.62}, {0.3, -0.05}, {0.34, 0.45}, {0.18, 0.66},
+                                        {0, 0.6}}),
+                              body, 0, 0.34));
+    d.hull.push_back(dome(ell(0, -0.45, 0.14, 0.3), rgb255(255, 245, 200), {0, -0.5}, {0.14, 0.3}, 0.5));
+    d.hull.push_back(dome(ell(0, -0.62, 0.07, 0.1), rgb255(255, 80, 40), {0, -0.62}, {0.07, 0.1}, 0.6));
+    pair(d.hull, flat({{0.3, 0.22}, {0.42, 0.34}, {0.36, 0.4}, {0.26, 0.3}}, rgb255(30, 30, 30)));
+    d.hull.push_back(flat(ell(0, 0.66, 0.16, 0.1), rgb255(255, 200, 90), 0.5));
+    d.hull.push_back(flat(ell(0, 0.66, 0.08, 0.05), rgb255(255, 255, 220), 0.4));
     return d;
 }
 
@@ -127,26 +133,39 @@ ShipDesign moltres() {
     return d;
 }
 
-// Gengar-01: the strong all-round cruiser. A violet disc with a forward prow,
-// two blade wings carrying guns, and twin engines.
+// Gengar-01: the strong all-round cruiser. A violet arrowhead: a long
+// pointed prow with a lit cockpit near the nose, wings swept back to gun
+// pods at their tips, and a forked tail with two engines, so that nose and
+// tail read apart in every direction.
 ShipDesign gengar() {
     ShipDesign d;
-    const Rgba violet = rgb255(150, 105, 215), dark = rgb255(105, 75, 165), cyan = rgb255(120, 240, 255);
-    pair(d.hull, dome({{0.3, -0.35}, {0.88, 0.05}, {0.95, 0.45}, {0.7, 0.4}, {0.35, 0.55}}, dark, {0.6, 0.15},
-                      {0.4, 0.4}));
-    pair(d.hull, cylinder(rectPolygon(0.12, 0.45, 0.3, 0.8), rgb255(130, 130, 150), 0.21, 0.09));
-    d.hull.push_back(dome(ell(0, 0.05, 0.5, 0.55), violet, {0, 0.05}, {0.5, 0.55}));
-    d.hull.push_back(dome(mirrored({{0, -1.0}, {0.16, -0.7}, {0.26, -0.3}, {0, -0.2}}), violet, {0, -0.5},
-                          {0.26, 0.5}));
-    d.hull.push_back(dome(ell(0, 0.02, 0.2, 0.22), rgb255(190, 150, 240), {0, 0.0}, {0.2, 0.22}));
-    d.hull.push_back(dome(ell(0, -0.05, 0.08, 0.09), cyan, {0, -0.05}, {0.08, 0.09}, 0.6));
-    pair(d.hull, dome(ell(0.8, 0.18, 0.07, 0.07), rgb255(200, 200, 215), {0.8, 0.18}, {0.07, 0.07}));
-    pair(d.hull, flat(rectPolygon(0.78, -0.12, 0.82, 0.18), rgb255(60, 60, 75)));
-    pair(d.hull, flat(ell(0.21, 0.8, 0.07, 0.03), rgb255(255, 170, 90), 0.6));
-    pair(d.hull, flat(ell(0.36, 0.22, 0.05, 0.05), cyan, 0.5));
-    for (double x : {0.21, -0.21}) flame(d.thrust, x, 0.8, 0.15, 0.3);
-    for (double x : {0.8, -0.8}) muzzle(d.fire, {x, -0.22}, 0.2);
-    muzzle(d.fire, {0, -1.0}, 0.17);
+    const Rgba violet = rgb255(160, 110, 225), dark = rgb255(95, 62, 150), pale = rgb255(215, 190, 255);
+    const Rgba cyan = rgb255(120, 240, 255);
+    // Swept wings, from the shoulders back to the tips, darker than the body.
+    pair(d.hull, dome({{0.1, -0.32}, {0.3, -0.12}, {0.7, 0.42}, {0.72, 0.62}, {0.5, 0.56}, {0.2, 0.5}}, dark,
+                      {0.4, 0.25}, {0.35, 0.35}));
+    // A bright leading edge along each wing.
+    pair(d.hull, flat({{0.1, -0.32}, {0.14, -0.34}, {0.74, 0.42}, {0.7, 0.46}}, pale, 0.15));
+    // Gun pods at the wing tips, barrels forward.
+    pair(d.hull, cylinder(rectPolygon(0.6, 0.12, 0.74, 0.66), rgb255(175, 175, 195), 0.67, 0.07));
+    pair(d.hull, flat(rectPolygon(0.645, -0.1, 0.695, 0.14), rgb255(70, 70, 85)));
+    // Engines on the forked tail.
+    pair(d.hull, cylinder(rectPolygon(0.12, 0.44, 0.3, 0.9), rgb255(125, 125, 145), 0.21, 0.09));
+    pair(d.hull, flat(ell(0.21, 0.9, 0.08, 0.035), rgb255(255, 170, 90), 0.6));
+    // The body: a long spindle from the nose to the fork of the tail.
+    d.hull.push_back(cylinder(mirrored({{0, -1.0}, {0.06, -0.86}, {0.14, -0.5}, {0.2, -0.05}, {0.2, 0.45},
+                                        {0.1, 0.62}, {0, 0.56}}),
+                              violet, 0, 0.2));
+    d.hull.push_back(cylinder(mirrored({{0, -0.8}, {0.05, -0.55}, {0.07, 0.3}, {0, 0.45}}), pale, 0, 0.07));
+    // The cockpit near the nose, glowing: the brightest spot points forward.
+    d.hull.push_back(dome(ell(0, -0.52, 0.075, 0.15), cyan, {0, -0.55}, {0.075, 0.15}, 0.6));
+    // A red stripe across the tail marks the back.
+    pair(d.hull, flat(rectPolygon(0.05, 0.3, 0.19, 0.36), rgb255(230, 60, 80), 0.2));
+    pair(d.hull, flat(ell(0.42, 0.38, 0.04, 0.04), cyan, 0.5));
+    for (double x : {0.21, -0.21}) flame(d.thrust, x, 0.9, 0.16, 0.2);
+    // Firing: the wing guns and the prow gun flash, with bolts leaving them.
+    for (double x : {0.67, -0.67}) muzzle(d.fire, {x, -0.12}, 0.3);
+    muzzle(d.fire, {0, -0.8}, 0.26);
     return d;
 }
 
@@ -222,7 +241,7 @@ Transform shipTransform(double angle, double scale, int w, int h) {
 double fitScale(const ShipDesign& d, double angle, int w, int h) {
     const Transform t{angle, 1, {0, 0}};
     double maxLeft = 1e-9, maxRight = 1e-9, maxUp = 1e-9, maxDown = 1e-9;
-    for (const auto* layer : {&d.hull, &d.thrust, &d.fire}) {
+    for (const auto* layer : {&d.hull, &d.thrust}) {
         for (const Part& p : *layer) {
             // Glows fade out well inside their ellipse: count 70 % of it.
             const double k = p.shade == Shade::Glow ? 0.7 : 1.0;

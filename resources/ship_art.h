@@ -35,8 +35,10 @@ Paint partPaint(const Part& p, const Transform& t);
 // Draws the parts onto the surface (glows are added, the rest laid over).
 void drawParts(Surface& s, const std::vector<Part>& parts, const Transform& t);
 
-// Largest scale at which every part of the design, turned by `angle`, fits a
-// w x h picture centred on pixel (w / 2, h / 2).
+// Largest scale at which the hull and the engine flames of the design, turned
+// by `angle`, fit a w x h picture centred on pixel (w / 2, h / 2). The firing
+// flashes lie over the hull's front and may be clipped by the picture's edge:
+// the ship keeps its size whether or not it fires.
 double fitScale(const ShipDesign& d, double angle, int w, int h);
 // Transform for a w x h picture with the ship's origin on pixel (w/2, h/2).
 Transform shipTransform(double angle, double scale, int w, int h);

@@ -118,11 +118,11 @@ void drawWarships(platform::Bitmap& a) {
         const double s = std::min(fitScale(zd, directionAngle(d), zerk[d - 1].w, zerk[d - 1].h), zs * 1.08);
         drawDirection(a, zd, zerk[d - 1], directionAngle(d), s, false);
     }
-    // The Cloyster-13 fits 22 x 22 inside its 24 x 24, leaving the top row empty:
-    // the planet panel's mask ends on that row.
+    // The Cloyster-13 reaches 11 pixels round the centre of its 24 x 24, which
+    // leaves the top row empty: the planet panel's mask ends on that row.
     const ShipDesign cd = shipDesign(ShipKind::Cloyster);
     double cs = 1e9;
-    for (int d = 1; d <= 16; ++d) cs = std::min(cs, fitScale(cd, directionAngle(d), 22, 22));
+    for (int d = 1; d <= 16; ++d) cs = std::min(cs, fitScale(cd, directionAngle(d), 23, 23));
     for (int d = 1; d <= 16; ++d) drawDirection(a, cd, cloy[d - 1], directionAngle(d), cs, true);
     const ShipDesign md = shipDesign(ShipKind::Moltres);
     const double ms = commonScale(md, molt);

@@ -1,7 +1,8 @@
 // vekorath-contact-sheet OUT.bmp: draws every sprite of the sprite tables with
 // the game's blitter over mid grey, each labelled, plus the pictures the HUD
-// copies straight from the atlas and each warship as the game stacks its
-// layers (on black and on the fog's grey), and writes the sheet as a BMP.
+// copies straight from the atlas, each warship as the game stacks its layers
+// (on black and on the fog's grey) and the six cursors enlarged, and writes
+// the sheet as a BMP.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "platform/bmp_file.h"
 #include "render/game_art.h"
+#include "resources/builtin/builtin_art.h"
 
 namespace {
 
@@ -69,6 +71,24 @@ public:
         if (row != 1) draw(s.cruiserSprites[row][51 + d], bmp, cx + 40, cy + 40);
         (void)hull;
     }
+    // A cursor at `zoom` times its size: white, black and transparent (grey)
+    // pixels, the hot spot marked in red.
+    void cursor(const CursorImage& c, int zoom, const std::string& label) {
+        int cx = 0, cy = 0;
+        cell(32 * zoom, 32 * zoom, label, cx, cy);
+        bmp.copyMode = platform::CopyMode::Copy;
+        bmp.brushStyle = platform::BrushStyle::Solid;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const int byte = y * 4 + x / 8, bit = 0x80 >> (x % 8);
+                if (!(c.mask[static_cast<size_t>(byte)] & bit)) continue;
+                bmp.brushColour = (c.data[static_cast<size_t>(byte)] & bit) ? platform::Black : platform::White;
+                if (x == c.hotX && y == c.hotY) bmp.brushColour = platform::rgb(255, 0, 0);
+                bmp.fillRect(cx + x * zoom, cy + y * zoom, cx + (x + 1) * zoom, cy + (y + 1) * zoom);
+            }
+        }
+        bmp.brushStyle = platform::BrushStyle::Clear;
+    }
     void newLine() {
         if (x_ > Gap) y_ += rowHeight_;
         x_ = Gap;
@@ -128,6 +148,8 @@ int main(int argc, char** argv) {
         if (c >= 20 && c <= 23) continue;
         sheet.copy(s.atlas, 16 * c, 862, 16 * c + 16, 878, c == 0 ? "hover" : std::to_string(c));
     }
+    sheet.title("Cursors (slot), three times their size, the hot spot in red");
+    for (int slot = 1; slot <= 6; ++slot) sheet.cursor(builtinCursor(slot), 3, std::to_string(slot));
     sheet.newLine();
     if (!writeBmp24(sheet.bmp, argv[1])) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

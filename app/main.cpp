@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/frame_log.h"
 #include "app/options.h"
 #include "app/screen_scale.h"
 #include "app/tick_log.h"
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
     const std::string folder = programFolder();
     const char* tickLogPath = SDL_getenv("VEKORATH_TICK_LOG");
     TickLog tickLog(tickLogPath != nullptr ? tickLogPath : "");
+    const char* frameLogPath = SDL_getenv("VEKORATH_FRAME_LOG");
+    FrameLog frameLog(frameLogPath != nullptr ? frameLogPath : "");
 
     // A start-up failure is told once everything is shut down: SDL's X11 box
     // runs in a forked copy of the process, and a fork beside the audio and
@@ -130,7 +133,7 @@ int main(int argc, char** argv) {
             } else {
                 services.setParentWindow(presenter.window());
                 CursorSet cursors;
-                GameLoop loop(*game, presenter, cursors, settings.speed, &tickLog);
+                GameLoop loop(*game, presenter, cursors, settings.speed, &tickLog, &frameLog);
                 services.fallbackBox = [&loop](const std::string& title, const std::string& text) {
                     return loop.drawnBox(title, text);
                 };

@@ -100,11 +100,15 @@ wait_ticks() {
 }
 # The process's CPU time in clock ticks, all threads (the dead ones too).
 process_cpu() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$GAME/stat"; }
-# One line a thread: tid name ticks.
+# One line a thread: tid name ticks (the game's own thread is "main"; the
+# others are SDL's audio and timer threads and the OpenMP workers FluidSynth
+# loads its sound font with, named as the program).
 thread_cpu() {
-    local t
+    local t name
     for t in /proc/"$GAME"/task/*; do
-        awk -v tid="${t##*/}" -v name="$(tr ' ' _ <"$t/comm" 2>/dev/null)" \
+        name=$(tr ' ' _ <"$t/comm" 2>/dev/null) || continue
+        [ "${t##*/}" = "$GAME" ] && name=main
+        awk -v tid="${t##*/}" -v name="$name" \
             '{ sub(/.*\) /, ""); print tid, name, $12 + $13 }' "$t/stat" 2>/dev/null || true
     done
 }
@@ -127,9 +131,10 @@ measure() {
     # The threads, by name: what each spent over the same stretch.
     awk -v hz="$CLK_TCK" -v t="$(( t1 - t0 ))" '
         NR == FNR { before[$1] = $3; next }
-        { spent[$2] += $3 - before[$1] }
+        { spent[$2] += $3 - before[$1]; ++count[$2] }
         END { line = ""
-              for (n in spent) line = line sprintf(" %s %.1f", n, spent[n] / hz / (t / 1e6) * 100)
+              for (n in spent) line = line sprintf(" %s%s %.1f", n, count[n] > 1 ? "(" count[n] ")" : "",
+                                                   spent[n] / hz / (t / 1e6) * 100)
               print "    threads (% of one core):" line }' "$TMP/threads0" "$TMP/threads1"
     frame_intervals "$t0" "$t1"
 }
@@ -166,17 +171,18 @@ for run in $(seq "$STARTS"); do
     start_game --seed 1
     wait_ticks 1
     awk -v launch="$LAUNCH" '
-        NR == 1 { first = ($1 - launch) / 1000; w0 = $1; c0 = $2 }
+        NR == 1 { first = ($1 - launch) / 1000; w0 = $1; c0 = $2; firstCpu = $2 / 1000 }
         $3 == 0 && $1 - w0 <= 2e6 { w1 = $1; c1 = $2; ++frames }
-        END { printf "%.1f %.2f %d %.3f\n", first, (c1 - c0) / (w1 - w0) * 100, frames, (w1 - w0) / 1e6 }' "$LOG" >>"$TMP/title"
+        END { printf "%.1f %.2f %d %.3f %.1f\n", first, (c1 - c0) / (w1 - w0) * 100, frames, (w1 - w0) / 1e6, firstCpu }' "$LOG" >>"$TMP/title"
     stop_game
 done
 [ -s "$TMP/title" ] && sort -n "$TMP/title" | awk -v load="$(load_avg)" '
-    { first[NR] = $1; pct += $2; frames += $3; secs += $4 }
+    { first[NR] = $1; pct += $2; frames += $3; secs += $4; cpu += $5 }
     END {
         n = NR
         printf "%-34s %6.1f ms median of %d starts (min %.1f, max %.1f; load %s)\n", "start to first title frame",
                first[int((n + 1) / 2)], n, first[1], first[n], load
+        printf "%-34s %6.1f ms (mean)\n", "  CPU time spent until then", cpu / n
         printf "%-34s %6.1f %% of one core (%d frames in %.1f s, %.0f a second)\n", "title", pct / NR, frames, secs, frames / secs
     }'
 

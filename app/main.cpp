@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/frame_log.h"
 #include "app/options.h"
 #include "app/recorder.h"
 #include "app/replay.h"
@@ -133,6 +134,8 @@ int main(int argc, char** argv) {
     const std::string folder = programFolder();
     const char* tickLogPath = SDL_getenv("VEKORATH_TICK_LOG");
     TickLog tickLog(tickLogPath != nullptr ? tickLogPath : "");
+    const char* frameLogPath = SDL_getenv("VEKORATH_FRAME_LOG");
+    FrameLog frameLog(frameLogPath != nullptr ? frameLogPath : "");
 
     // A start-up failure is told once everything is shut down: SDL's X11 box
     // runs in a forked copy of the process, and a fork beside the audio and
@@ -179,7 +182,7 @@ int main(int argc, char** argv) {
             } else {
                 services.setParentWindow(presenter.window());
                 CursorSet cursors;
-                GameLoop loop(*game, presenter, cursors, speed, &tickLog);
+                GameLoop loop(*game, presenter, cursors, speed, &tickLog, &frameLog);
                 services.fallbackBox = [&loop](const std::string& title, const std::string& text) {
                     return loop.drawnBox(title, text);
                 };

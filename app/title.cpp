@@ -7,6 +7,7 @@
 
 void TitleStarfield::fill(GameState& s) {
     introBitmap.setSize(s.screenWidth, s.screenHeight);
+    onlyStarsDrawn_ = false;
     for (int k = 0; k < 420; ++k) {
         IntroStar& st = introStars[k];
         st.distance = random(s, s.screenHeight);
@@ -19,15 +20,23 @@ void TitleStarfield::fill(GameState& s) {
 }
 
 void TitleStarfield::frame(const GameState& s) {
-    if (introBitmap.width() != s.screenWidth || introBitmap.height() != s.screenHeight)
+    if (introBitmap.width() != s.screenWidth || introBitmap.height() != s.screenHeight) {
         introBitmap.setSize(s.screenWidth, s.screenHeight);
+        onlyStarsDrawn_ = false;
+    }
     introBitmap.brushColour = platform::Black;
     introBitmap.brushStyle = platform::BrushStyle::Solid;
-    introBitmap.fillRect(0, 0, s.screenWidth, s.screenHeight);
+    // The whole picture black.
+    if (onlyStarsDrawn_) {
+        for (const Box& b : drawn_) introBitmap.fillRect(b.x1, b.y1, b.x2, b.y2);
+    } else {
+        introBitmap.fillRect(0, 0, s.screenWidth, s.screenHeight);
+    }
     introBitmap.brushColour = platform::White;
     introBitmap.penColour = platform::Black;  // the canvas's default pen
     introBitmap.penStyle = platform::PenStyle::Solid;
-    for (IntroStar& st : introStars) {
+    for (size_t k = 0; k < introStars.size(); ++k) {
+        IntroStar& st = introStars[k];
         st.distance += st.speed;
         // The whole sum is truncated (exact in double), not the product alone.
         int x = static_cast<int>(s.screenCentreX + static_cast<double>(st.distance) * st.sinA);
@@ -38,5 +47,7 @@ void TitleStarfield::frame(const GameState& s) {
             y = s.screenCentreY;
         }
         introBitmap.ellipse(x, y, x + st.size, y + st.size);
+        drawn_[k] = Box{x, y, x + st.size, y + st.size};
     }
+    onlyStarsDrawn_ = true;
 }

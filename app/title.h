@@ -22,4 +22,14 @@ struct TitleStarfield {
     void fill(GameState& s);
     // StarGenerator: one frame into introBitmap.
     void frame(const GameState& s);
+
+private:
+    // The boxes the last frame drew its stars in: the rest of introBitmap is
+    // black, so clearing them clears the whole picture (the title draws 60
+    // frames a second, and a clear of a large screen costs more than the stars).
+    struct Box {
+        int x1, y1, x2, y2;
+    };
+    std::array<Box, 420> drawn_{};
+    bool onlyStarsDrawn_ = false;
 };

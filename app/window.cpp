@@ -272,7 +272,7 @@ void TfrmZrStart::textInput(const std::string& text) {
     if (!s.helpVisible && s.savePanel.visible && s.savePanelFocus) savePanelText(s, text);
 }
 
-const platform::Bitmap& TfrmZrStart::composeFrame() {
+platform::Bitmap& TfrmZrStart::composeFrame() {
     frameDirty_ = false;
     if (inTitle_ && title_.introBitmap.width() > 0) return title_.introBitmap;
     // The picture under a panel is only made once a panel is first shown.

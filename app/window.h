@@ -62,8 +62,9 @@ public:
     void textInput(const std::string& text);
 
     // The picture the window shows now: the title, or the last tick's frame
-    // with the panels over it. Composed on demand.
-    const platform::Bitmap& composeFrame();
+    // with the panels over it. Composed on demand; the platform may keep the
+    // bitmap's pixels in the window's memory (Bitmap::moveInto).
+    platform::Bitmap& composeFrame();
     // True once a tick or the title drew something new since the last compose.
     bool frameDirty() const { return frameDirty_; }
 

@@ -165,8 +165,14 @@ void noteFloorOf(const std::string& benchmarkName, const std::string& floorBench
 }
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--profile=", 10) == 0) return profileSituation(argv[i] + 10);
+        // Only the situations' saved games, for the game to load (bench/window_cpu.sh).
+        if (std::strcmp(argv[i], "--write-situations") == 0) {
+            writeSituationFiles();
+            return 0;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     registerFrameBenchmarks();

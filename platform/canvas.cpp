@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/font.h"
 
@@ -33,8 +34,59 @@ int64_t ellipseInset(int64_t w, int64_t h, int64_t j) {
 void Bitmap::setSize(int w, int h) {
     w_ = std::max(0, w);
     h_ = std::max(0, h);
-    px_.assign(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0u);
-    if (px_.capacity() > px_.size()) px_.shrink_to_fit();  // a smaller bitmap gives its memory back
+    own_.assign(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0u);
+    if (own_.capacity() > own_.size()) own_.shrink_to_fit();  // a smaller bitmap gives its memory back
+    px_ = own_.data();
+}
+
+Bitmap::Bitmap(const Bitmap& other) { *this = other; }
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this == &other) return *this;
+    copySettings(other);
+    w_ = other.w_;
+    h_ = other.h_;
+    own_.assign(other.px_, other.px_ + static_cast<size_t>(w_) * static_cast<size_t>(h_));
+    px_ = own_.data();
+    return *this;
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept { *this = std::move(other); }
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    if (this == &other) return *this;
+    copySettings(other);
+    w_ = std::exchange(other.w_, 0);
+    h_ = std::exchange(other.h_, 0);
+    own_ = std::move(other.own_);
+    px_ = std::exchange(other.px_, nullptr);
+    other.own_.clear();
+    return *this;
+}
+
+void Bitmap::copySettings(const Bitmap& other) {
+    penColour = other.penColour;
+    penStyle = other.penStyle;
+    brushColour = other.brushColour;
+    brushStyle = other.brushStyle;
+    copyMode = other.copyMode;
+    font = other.font;
+    penX_ = other.penX_;
+    penY_ = other.penY_;
+}
+
+void Bitmap::moveInto(uint32_t* memory) {
+    if (memory == px_) return;
+    std::copy_n(px_, static_cast<size_t>(w_) * static_cast<size_t>(h_), memory);
+    px_ = memory;
+    own_.clear();
+    own_.shrink_to_fit();
+}
+
+void Bitmap::moveHome() {
+    if (!elsewhere()) return;
+    own_.assign(px_, px_ + static_cast<size_t>(w_) * static_cast<size_t>(h_));
+    px_ = own_.data();
 }
 
 Colour Bitmap::pixel(int x, int y) const {
@@ -87,8 +139,8 @@ void Bitmap::copyRect(int dx, int dy, const Bitmap& src, int sx, int sy, int w, 
     const int n = int(cw);
     for (int64_t i = 0; i < ch; ++i) {
         const int64_t r = upward ? ch - 1 - i : i;
-        const uint32_t* s = src.px_.data() + static_cast<size_t>(sY + r) * src.w_ + sX;
-        uint32_t* d = px_.data() + static_cast<size_t>(dY + r) * w_ + dX;
+        const uint32_t* s = src.px_ + static_cast<size_t>(sY + r) * src.w_ + sX;
+        uint32_t* d = px_ + static_cast<size_t>(dY + r) * w_ + dX;
         switch (copyMode) {
         case CopyMode::Copy:
             std::memmove(d, s, static_cast<size_t>(n) * sizeof(uint32_t));
@@ -161,7 +213,7 @@ void Bitmap::ellipse(int x1, int y1, int x2, int y2) {
         const int64_t y = y1 + j;
         const int64_t l = ellipseInset(w, h, j), r = w - 1 - l;
         if (tiny || !outline) {
-            fillRun(px_.data(), w_, h_, y, x1 + l, x1 + r, fill ? brushColour : penColour);
+            fillRun(px_, w_, h_, y, x1 + l, x1 + r, fill ? brushColour : penColour);
             continue;
         }
         // The outline is every pixel with a 4-neighbour outside the shape;
@@ -169,13 +221,13 @@ void Bitmap::ellipse(int x1, int y1, int x2, int y2) {
         const int64_t in = std::max({l + 1, ellipseInset(w, h, j - 1), ellipseInset(w, h, j + 1)});
         const int64_t inR = w - 1 - in;
         if (in > inR) {
-            if (outline) fillRun(px_.data(), w_, h_, y, x1 + l, x1 + r, penColour);
+            if (outline) fillRun(px_, w_, h_, y, x1 + l, x1 + r, penColour);
             continue;
         }
-        if (fill) fillRun(px_.data(), w_, h_, y, x1 + in, x1 + inR, brushColour);
+        if (fill) fillRun(px_, w_, h_, y, x1 + in, x1 + inR, brushColour);
         if (outline) {
-            fillRun(px_.data(), w_, h_, y, x1 + l, x1 + in - 1, penColour);
-            fillRun(px_.data(), w_, h_, y, x1 + inR + 1, x1 + r, penColour);
+            fillRun(px_, w_, h_, y, x1 + l, x1 + in - 1, penColour);
+            fillRun(px_, w_, h_, y, x1 + inR + 1, x1 + r, penColour);
         }
     }
 }

@@ -42,13 +42,26 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int w, int h) { setSize(w, h); }
+    // A copy has pixels of its own, wherever the original's are.
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
 
     // Resizes; the contents become black. Keeps the canvas settings.
     void setSize(int w, int h);
     int width() const { return w_; }
     int height() const { return h_; }
-    uint32_t* pixels() { return px_.data(); }
-    const uint32_t* pixels() const { return px_.data(); }
+    uint32_t* pixels() { return px_; }
+    const uint32_t* pixels() const { return px_; }
+    // Where the pixels are kept. moveInto copies them into memory the bitmap
+    // does not own (width x height pixels, row after row: the window's image
+    // memory), gives its own back and draws there from then on, until
+    // moveHome copies them back or setSize starts afresh. The memory must
+    // outlive that. Nothing else changes: the pixels stay as they are.
+    void moveInto(uint32_t* memory);
+    void moveHome();
+    bool elsewhere() const { return px_ != nullptr && px_ != own_.data(); }
     // Pixel at (x, y); 0 outside the bitmap.
     Colour pixel(int x, int y) const;
 
@@ -86,8 +99,10 @@ public:
 
 private:
     int w_ = 0, h_ = 0;
-    std::vector<uint32_t> px_;
+    std::vector<uint32_t> own_;
+    uint32_t* px_ = nullptr;  // own_'s, or the memory given to moveInto
     int penX_ = 0, penY_ = 0;
+    void copySettings(const Bitmap& other);
 };
 
 }  // namespace platform

@@ -39,9 +39,10 @@ bool buttonFrom(Uint8 b, MouseButton& out) {
 
 }  // namespace
 
-GameLoop::GameLoop(TfrmZrStart& game, Presenter& presenter, CursorSet& cursors, double speed, TickLog* tickLog)
+GameLoop::GameLoop(TfrmZrStart& game, Presenter& presenter, CursorSet& cursors, double speed, TickLog* tickLog,
+                   FrameLog* frameLog)
     : game_(game), presenter_(presenter), cursors_(cursors),
-      mainInterval_(static_cast<int>(MainInterval / speed)), tickLog_(tickLog) {
+      mainInterval_(static_cast<int>(MainInterval / speed)), tickLog_(tickLog), frameLog_(frameLog) {
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
         framePeriod_ = static_cast<uint32_t>(std::clamp(1000 / mode.refresh_rate, 8, 50)) * 1000;
@@ -104,6 +105,7 @@ void GameLoop::run() {
     }
     guarded([&] { game_.FormDestroy(); });
     cursors_.show(0);
+    presenter_.releaseFrame();
 }
 
 void GameLoop::followTimers(uint64_t now) {
@@ -156,6 +158,7 @@ int GameLoop::waitTimeout(uint64_t now) const {
 void GameLoop::presentIfDirty() {
     if (!game_.frameDirty()) return;
     guarded([&] { presenter_.present(game_.composeFrame()); });
+    if (frameLog_ != nullptr) frameLog_->note(game_.mainTicks());
 }
 
 void GameLoop::handleEvent(const SDL_Event& ev) {

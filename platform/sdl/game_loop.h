@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/frame_log.h"
 #include "app/tick_log.h"
 #include "app/window.h"
 #include "platform/sdl/cursors.h"
@@ -17,9 +18,9 @@
 class GameLoop {
 public:
     // speed: the main timer runs every 50 / speed ms. tickLog (may be null)
-    // hears of every tick.
+    // hears of every tick, frameLog (may be null) of every frame shown.
     GameLoop(TfrmZrStart& game, Presenter& presenter, CursorSet& cursors, double speed = 1,
-             TickLog* tickLog = nullptr);
+             TickLog* tickLog = nullptr, FrameLog* frameLog = nullptr);
 
     // FormCreate, the loop until the program ends, then FormDestroy.
     void run();
@@ -49,5 +50,6 @@ private:
     uint32_t framePeriod_ = 16000;   // microseconds between idle frames
     int mainInterval_;               // microseconds between ticks
     TickLog* tickLog_;
+    FrameLog* frameLog_;
     bool quit_ = false;
 };

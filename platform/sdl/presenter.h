@@ -1,11 +1,15 @@
 // Presenter: the game window on SDL: a borderless window over the whole
-// screen (or a framed one), its renderer and the one streaming texture a
-// frame is copied into, shown enlarged by a whole factor when scaled.
+// screen (or a framed one) and its surface, the memory the window system
+// shows. The bitmap the window shows lives in that memory while it fills the
+// window pixel for pixel, so the game draws where the window system reads
+// and showing a frame copies nothing; an enlarged frame is copied in once.
+// No renderer, no texture.
 #pragma once
 
 #include <SDL.h>
 
 #include "platform/canvas.h"
+#include "platform/sdl/frame_placement.h"
 
 // Where the window goes and what it shows.
 struct WindowShape {
@@ -23,15 +27,22 @@ public:
     Presenter& operator=(const Presenter&) = delete;
 
     // Opens the window "VEKorath"; false with SDL_GetError() set when it
-    // cannot. Frames are then (width / scale) x (height / scale) pixels.
+    // cannot. Frames are then (width / scale) x (height / scale) pixels, and
+    // the mouse events of the window come in frame pixels.
     bool open(const WindowShape& shape);
     SDL_Window* window() const { return window_; }
 
-    // Copies the frame into the texture and shows it.
-    void present(const platform::Bitmap& frame);
+    // Shows the frame. When it fills the window pixel for pixel its pixels
+    // move into the window's memory (Bitmap::moveInto) and stay there until
+    // another frame is shown, so showing it again copies nothing; otherwise
+    // it is copied in. The frame's pixels never change by this.
+    void present(platform::Bitmap& frame);
+    // The frame shown last gets its pixels back in memory of its own (before
+    // it is destroyed, or the window).
+    void releaseFrame();
     // Shows the last frame again (after the window was uncovered).
     void represent();
-    // Shows the last frame with a picture over it at (x, y).
+    // Shows the last frame with a picture over it at (x, y), in frame pixels.
     void presentWithOverlay(const platform::Bitmap& overlay, int x, int y);
 
     // Where the pointer is over the frame, in frame pixels; false when it is
@@ -43,14 +54,27 @@ public:
     int height() const { return h_; }
 
 private:
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    SDL_Texture* overlay_ = nullptr;
-    int overlayW_ = 0, overlayH_ = 0;
-    int w_ = 0, h_ = 0;
-};
+    // The window's surface, got again after the window changed its size;
+    // null when there is none.
+    SDL_Surface* surface();
+    bool surfaceStale() const;
+    // The surface can hold the kept bitmap: the frame fills it pixel for pixel.
+    bool canHold(const platform::Bitmap& frame);
+    void bringHome();
+    void copyIn(const platform::Bitmap& frame, int fx, int fy);
+    void update();
+    // An event watch: the window's mouse positions into frame pixels.
+    static int SDLCALL toFramePixels(void* presenter, SDL_Event* ev);
 
-// Copies a bitmap (0x00RRGGBB) into a locked ARGB8888 streaming texture, row
-// by row with the texture's pitch.
-void copyToTexture(SDL_Texture* texture, const platform::Bitmap& src);
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;   // the window's, not ours to free
+    int surfaceW_ = 0, surfaceH_ = 0;
+    bool stale_ = false;               // SDL refused it: get it again
+    platform::Bitmap* resident_ = nullptr;    // a frame whose pixels may be in the surface
+    bool steadySurface_ = false;       // the driver keeps a surface's memory until the window's size changes
+    FramePlacement place_;
+    int scale_ = 1;
+    int w_ = 0, h_ = 0;
+    platform::Bitmap* last_ = nullptr;        // the frame shown, to show again on a new surface
+    bool overlaid_ = false;                   // a picture lies over the last frame
+};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <tuple>
 
 #include "app/new_game.h"
@@ -240,6 +241,24 @@ TEST(TitleStarfield, AStarsPlaceTruncatesTheWholeSum) {
     want.ellipse(62, 97, 66, 101);
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 320; ++x) ASSERT_EQ(t.introBitmap.pixel(x, y), want.pixel(x, y)) << x << ", " << y;
+}
+
+// Each frame is the whole picture cleared and its stars drawn, also when only
+// the last frame's stars are wiped: the same pixels as a title whose picture
+// is made afresh every frame, over frames where stars leave the screen.
+TEST(TitleStarfield, WipingTheLastStarsGivesTheClearedPicture) {
+    GameState s;
+    setScreenSize(s, 320, 240);
+    s.rng.seed(4);
+    TitleStarfield t;
+    t.fill(s);
+    TitleStarfield afresh = t;
+    for (int f = 0; f < 150; ++f) {
+        t.frame(s);
+        afresh.introBitmap.setSize(0, 0);  // a new picture: cleared whole
+        afresh.frame(s);
+        ASSERT_EQ(std::memcmp(t.introBitmap.pixels(), afresh.introBitmap.pixels(), 320 * 240 * 4), 0) << f;
+    }
 }
 
 // The window from construction to the first game: calm music opened at once,

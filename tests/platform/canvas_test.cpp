@@ -424,3 +424,40 @@ TEST(Canvas, TextWithSolidBrushFillsItsCellFirst) {
         }
     EXPECT_GT(white, 10);
 }
+
+// The back buffer moves into the window's memory and back: the pixels go
+// with it, drawing lands there, and copies never share it.
+TEST(Canvas, PixelsMovedElsewhereKeepTheirValuesAndCopiesOwnTheirs) {
+    Bitmap b(4, 3);
+    b.brushColour = Red;
+    b.fillRect(1, 1, 3, 2);
+    std::vector<uint32_t> window(12, 0xDEADBEEFu);
+    b.moveInto(window.data());
+    EXPECT_TRUE(b.elsewhere());
+    EXPECT_EQ(b.pixels(), window.data());
+    EXPECT_EQ(window[1 * 4 + 1], Red);
+    EXPECT_EQ(window[0], Black);
+    b.brushColour = Blue;
+    b.fillRect(0, 0, 1, 1);
+    EXPECT_EQ(window[0], Blue);
+
+    Bitmap copy = b;
+    EXPECT_FALSE(copy.elsewhere());
+    EXPECT_NE(copy.pixels(), window.data());
+    EXPECT_EQ(copy.pixel(0, 0), Blue);
+    copy.setPixel(2, 2, Grey);
+    EXPECT_EQ(window[2 * 4 + 2], Black);
+
+    Bitmap moved = std::move(copy);
+    EXPECT_EQ(moved.pixel(2, 2), Grey);
+
+    b.moveHome();
+    EXPECT_FALSE(b.elsewhere());
+    window.assign(12, 0);  // the window's memory is gone: the bitmap no longer reads it
+    EXPECT_EQ(b.pixel(0, 0), Blue);
+    EXPECT_EQ(b.pixel(1, 1), Red);
+    b.moveInto(window.data());
+    b.setSize(2, 2);  // starts afresh in memory of its own
+    EXPECT_FALSE(b.elsewhere());
+    EXPECT_EQ(window[0], Blue);
+}

@@ -41,7 +41,7 @@ void FluidMusic::loadSoundFont() {
     if (!settings) return;
     fluid_settings_setnum(settings, "synth.sample-rate", sampleRate_);
     fluid_settings_setint(settings, "synth.lock-memory", 0);
-    fluid_settings_setnum(settings, "synth.gain", 2.0);
+    fluid_settings_setnum(settings, "synth.gain", Gain);
     fluid_settings_setint(settings, "synth.threadsafe-api", 1);
     fluid_synth_t* synth = new_fluid_synth(settings);
     if (!synth || fluid_synth_sfload(synth, soundFontPath_.c_str(), 1) == FLUID_FAILED) {

@@ -36,6 +36,10 @@ public:
     // Audio thread: adds frames of interleaved stereo float samples to out.
     void render(float* out, int frames);
 
+    // The synthesiser's output gain: the pieces are written to peak below
+    // -1 dBFS at it with the General MIDI soundfonts we know.
+    static constexpr double Gain = 0.6;
+
     // Default soundfont path (General MIDI), empty when none is installed.
     static std::string findSoundFont();
 

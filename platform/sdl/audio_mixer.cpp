@@ -19,6 +19,7 @@ bool AudioMixer::open() {
     // Only the rate may differ: format and channels are converted by SDL.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) return false;
+    limiter_ = SoundLimiter(spec_.freq);
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
@@ -89,5 +90,5 @@ void AudioMixer::mix(float* out, int frames) {
             voicePos_ = 0;
         }
     }
-    for (int k = 0; k < frames * 2; ++k) out[k] = std::clamp(out[k], -1.0f, 1.0f);
+    limiter_.process(out, frames);
 }

@@ -1,5 +1,6 @@
 // AudioMixer: the one SDL audio device of the program (float stereo) and its
-// callback, which mixes an extra source (the music) with one effect voice.
+// callback, which mixes an extra source (the music) with one effect voice and
+// passes the sum through a limiter, so that nothing ever clips.
 // Everything but the callback is called on the game's thread.
 #pragma once
 
@@ -7,6 +8,8 @@
 
 #include <functional>
 #include <vector>
+
+#include "media/sound_limiter.h"
 
 class AudioMixer {
 public:
@@ -54,6 +57,7 @@ private:
     size_t voicePos_ = 0;
     Source source_;
     float sourceGain_ = 1, voiceGain_ = 1;
+    SoundLimiter limiter_;
 };
 
 // Scoped lock of the mixer's device.

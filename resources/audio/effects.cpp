@@ -96,6 +96,6 @@ std::vector<float> makeEffect(int n) {
     case 11: b = refusal(); break;
     default: return b;
     }
-    finish(b, n == 10 ? 0.6f : 0.85f);
+    finish(b, n == 10 ? 0.5f : 0.63f);
     return b;
 }

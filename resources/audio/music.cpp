@@ -140,8 +140,10 @@ std::vector<MidiTrack> composeBattlePiece() {
     for (int ch = 0; ch < 4; ++ch) {
         MidiTrack& t = ch == 0 ? bass : ch == 1 ? strings : ch == 2 ? brass : lead;
         t.controller(ch, 91, 50);
+        t.controller(ch, 7, 80);
     }
     drums.controller(9, 91, 40);
+    drums.controller(9, 7, 80);
 
     uint32_t bar = 0;
     Walk walk{1402u};

@@ -16,6 +16,10 @@
 #       The RMS of both channels between two byte offsets.
 #   listen.py onset RAW
 #       The byte offset of the first frame that is not silent (-1: none).
+#   listen.py levels RAW FROM [TO]
+#       The levels of both channels from a byte offset (to the end, or TO):
+#       "peak P dBFS D; full scale F of N (S %); rms R dBFS", full scale being
+#       a sample of magnitude 0.999 or more (what a clamp leaves).
 import array
 import math
 import operator
@@ -143,6 +147,15 @@ def main(argv):
         samples = read_both(argv[2], 0, os.path.getsize(argv[2]))
         first = next((k for k, x in enumerate(samples) if x != 0.0), -1)
         print(first // 2 * FRAME if first >= 0 else -1)
+    elif len(argv) >= 4 and argv[1] == "levels":
+        last = int(argv[4]) if len(argv) >= 5 else os.path.getsize(argv[2])
+        samples = read_both(argv[2], int(argv[3]), last)
+        peak = max(map(abs, samples), default=0.0)
+        full = sum(1 for x in samples if abs(x) >= 0.999)
+        r = rms(samples)
+        db = lambda v: 20 * math.log10(v) if v > 0 else -999.0
+        print("peak %.4f dBFS %.2f; full scale %d of %d (%.3f %%); rms %.2f dBFS"
+              % (peak, db(peak), full, len(samples), 100.0 * full / max(1, len(samples)), db(r)))
     elif len(argv) >= 5 and argv[1] == "rms":
         print("%.4f" % rms(read_both(argv[2], int(argv[3]), int(argv[4]))))
     else:

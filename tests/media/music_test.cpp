@@ -3,8 +3,10 @@
 // position across a seek and loops at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 #include <vector>
 
@@ -48,6 +50,32 @@ TEST(Music, EndlessPieceIsKeptWithinThePlayersPositions) {
     ASSERT_TRUE(writeText(path, std::string(reinterpret_cast<const char*>(bytes), sizeof bytes)));
     EXPECT_EQ(midiLengthTicks(path), 0x0FFFFFFF);
     EXPECT_EQ(midiLengthMs(path), 2147483647);
+}
+
+// Each piece rendered whole through the game's own player at its gain: the
+// music alone never comes within 1 dB of full scale.
+TEST(Music, PiecesPeakBelowFullScale) {
+    const std::string sf = FluidMusic::findSoundFont();
+    if (sf.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    for (const char* piece : {"Vek1.mid", "Vek2.mid"}) {
+        FluidMusic m(44100, sf);
+        ASSERT_TRUE(m.open(buildDir() + piece));
+        waitReady(m);
+        m.play();
+        std::vector<float> buf(2 * 4096);
+        float peak = 0;
+        double seconds = 0;
+        while (m.position() < m.length() && seconds < 600) {
+            std::fill(buf.begin(), buf.end(), 0.0f);
+            m.render(buf.data(), 4096);
+            for (float v : buf) peak = std::max(peak, std::fabs(v));
+            seconds += 4096 / 44100.0;
+        }
+        const double dbfs = 20 * std::log10(peak);
+        std::printf("%s: %.1f s, peak %.2f dBFS\n", piece, seconds, dbfs);
+        EXPECT_LT(dbfs, -1.0) << piece;
+        EXPECT_GT(dbfs, -12.0) << piece << " is barely heard";
+    }
 }
 
 TEST(Music, PlayerRendersSeeksAndLoops) {

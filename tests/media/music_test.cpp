@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -55,7 +56,7 @@ TEST(Music, EndlessPieceIsKeptWithinThePlayersPositions) {
 // Each piece rendered whole through the game's own player at its gain: the
 // music alone never comes within 1 dB of full scale.
 TEST(Music, PiecesPeakBelowFullScale) {
-    const std::string sf = FluidMusic::findSoundFont();
+    const std::vector<std::string> sf = FluidMusic::findSoundFonts();
     if (sf.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
     for (const char* piece : {"Vek1.mid", "Vek2.mid"}) {
         FluidMusic m(44100, sf);
@@ -78,8 +79,42 @@ TEST(Music, PiecesPeakBelowFullScale) {
     }
 }
 
+// A broken soundfont before a good one: the good one plays; with only broken
+// ones the player settles silent.
+TEST(Music, BrokenSoundFontIsPassedOver) {
+    const std::vector<std::string> good = FluidMusic::findSoundFonts();
+    if (good.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    const std::string cut = tempPath("cut.sf2"), junk = tempPath("junk.sf2");
+    {
+        // A real soundfont cut off after its first kilobytes, and a file that is none.
+        std::ifstream in(good[0], std::ios::binary);
+        std::string head(4096, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        ASSERT_TRUE(writeText(cut, head));
+        ASSERT_TRUE(writeText(junk, std::string(100000, 'x')));
+    }
+    FluidMusic m(44100, {cut, junk, tempPath("missing.sf2"), good[0]});
+    ASSERT_TRUE(m.open(buildDir() + "Vek1.mid"));
+    waitReady(m);
+    EXPECT_EQ(m.soundFont(), good[0]);
+    m.play();
+    std::vector<float> buf(2 * 44100 * 2);
+    m.render(buf.data(), 44100 * 2);
+    EXPECT_GT(rms(buf), 0.005) << "no music from the good soundfont";
+
+    FluidMusic none(44100, {cut, junk});
+    ASSERT_TRUE(none.open(buildDir() + "Vek1.mid"));
+    for (int k = 0; k < 500 && !none.settled(); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(none.settled());
+    EXPECT_FALSE(none.ready());
+    none.play();
+    std::fill(buf.begin(), buf.end(), 0.0f);
+    none.render(buf.data(), 44100);
+    EXPECT_EQ(rms(buf), 0.0);
+}
+
 TEST(Music, PlayerRendersSeeksAndLoops) {
-    const std::string sf = FluidMusic::findSoundFont();
+    const std::vector<std::string> sf = FluidMusic::findSoundFonts();
     if (sf.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
     FluidMusic m(44100, sf);
     ASSERT_TRUE(m.open(buildDir() + "Vek1.mid"));

@@ -65,8 +65,9 @@ void FluidMusic::loadSoundFont() {
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setnum(settings, "synth.gain", Gain);
     fluid_settings_setint(settings, "synth.threadsafe-api", 1);
-    // The cost grows with the voices sounding: the pieces use at most about
-    // 50 at once, and the cap keeps a stray pile-up of release tails cheap.
+    // The cost grows with the voices sounding: the calm piece uses at most 21
+    // at once, the battle piece 66 (the release tails of its string stabs);
+    // the cap leaves room above that and keeps any pile-up bounded.
     fluid_settings_setint(settings, "synth.polyphony", Polyphony);
     // The pieces ask for reverb (their space) and never for chorus, which
     // costs a third of the synthesiser's time when left running.

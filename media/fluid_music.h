@@ -45,9 +45,9 @@ public:
 
     // The synthesiser's output gain: the pieces are written to peak below
     // -1 dBFS at it with the General MIDI soundfonts we know.
-    static constexpr double Gain = 0.6;
+    static constexpr double Gain = 0.8;
     // The most voices sounding at once; a new note beyond them ends the oldest.
-    static constexpr int Polyphony = 64;
+    static constexpr int Polyphony = 96;
 
     // The General MIDI soundfonts installed here, best first.
     static std::vector<std::string> findSoundFonts();

@@ -36,7 +36,11 @@ TEST(Music, PiecesHaveTheirLengths) {
     const long long calm = midiLengthMs(buildDir() + "Vek1.mid");
     const long long battle = midiLengthMs(buildDir() + "Vek2.mid");
     EXPECT_GT(calm, 180000) << "the calm piece plays several minutes before it repeats";
-    EXPECT_GT(battle, 60000);
+    EXPECT_GT(battle, 180000) << "the battle piece too";
+    // One tempo and one length: a position copied from one to the other is
+    // the same bar and beat, and they loop together.
+    EXPECT_EQ(midiLengthTicks(buildDir() + "Vek1.mid"), midiLengthTicks(buildDir() + "Vek2.mid"));
+    EXPECT_EQ(calm, battle);
     EXPECT_EQ(midiLengthMs(buildDir() + "Vekorath.unt"), -1);
     EXPECT_EQ(midiLengthMs(buildDir() + "no-such.mid"), -1);
 }
@@ -54,7 +58,8 @@ TEST(Music, EndlessPieceIsKeptWithinThePlayersPositions) {
 }
 
 // Each piece rendered whole through the game's own player at its gain: the
-// music alone never comes within 1 dB of full scale.
+// music alone never comes within 1 dB of full scale, and the calm piece that
+// the title plays is heard from its first two seconds.
 TEST(Music, PiecesPeakBelowFullScale) {
     const std::vector<std::string> sf = FluidMusic::findSoundFonts();
     if (sf.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
@@ -65,17 +70,26 @@ TEST(Music, PiecesPeakBelowFullScale) {
         m.play();
         std::vector<float> buf(2 * 4096);
         float peak = 0;
-        double seconds = 0;
+        double seconds = 0, sum = 0, start = 0;
         while (m.position() < m.length() && seconds < 600) {
             std::fill(buf.begin(), buf.end(), 0.0f);
             m.render(buf.data(), 4096);
-            for (float v : buf) peak = std::max(peak, std::fabs(v));
+            for (float v : buf) {
+                peak = std::max(peak, std::fabs(v));
+                sum += double(v) * v;
+            }
             seconds += 4096 / 44100.0;
+            if (seconds <= 2.0) start = sum;
         }
-        const double dbfs = 20 * std::log10(peak);
-        std::printf("%s: %.1f s, peak %.2f dBFS\n", piece, seconds, dbfs);
+        const double dbfs = 20 * std::log10(peak), rms = 10 * std::log10(sum / (seconds * 2 * 44100));
+        const double first = 10 * std::log10(start / (2.0 * 2 * 44100) + 1e-12);
+        std::printf("%s: %.1f s, peak %.2f dBFS, rms %.2f dBFS, the first 2 s %.2f dBFS\n", piece, seconds, dbfs,
+                    rms, first);
         EXPECT_LT(dbfs, -1.0) << piece;
-        EXPECT_GT(dbfs, -12.0) << piece << " is barely heard";
+        EXPECT_GT(rms, -26.0) << piece << " is barely heard";
+        if (std::string(piece) == "Vek1.mid") {
+            EXPECT_GT(first, -36.0) << "the title's first two seconds are silent";
+        }
     }
 }
 

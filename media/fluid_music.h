@@ -43,9 +43,10 @@ public:
     // Audio thread: adds frames of interleaved stereo float samples to out.
     void render(float* out, int frames);
 
-    // The synthesiser's output gain: the pieces are written to peak below
-    // -1 dBFS at it with the General MIDI soundfonts we know.
-    static constexpr double Gain = 0.8;
+    // The synthesiser's output gain: with TimGM6mb the pieces peak below
+    // -4 dBFS at it, and their loudest second stays 3 dB and more under the
+    // effects, which are heard over them.
+    static constexpr double Gain = 0.7;
     // The most voices sounding at once; a new note beyond them ends the oldest.
     static constexpr int Polyphony = 96;
 

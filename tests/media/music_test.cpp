@@ -58,8 +58,9 @@ TEST(Music, EndlessPieceIsKeptWithinThePlayersPositions) {
 }
 
 // Each piece rendered whole through the game's own player at its gain: the
-// music alone never comes within 1 dB of full scale, and the calm piece that
-// the title plays is heard from its first two seconds.
+// music alone never comes within 1 dB of full scale, its loudest second is
+// well under the effects, and the calm piece that the title plays is heard
+// from its first two seconds.
 TEST(Music, PiecesPeakBelowFullScale) {
     const std::vector<std::string> sf = FluidMusic::findSoundFonts();
     if (sf.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
@@ -68,24 +69,35 @@ TEST(Music, PiecesPeakBelowFullScale) {
         ASSERT_TRUE(m.open(buildDir() + piece));
         waitReady(m);
         m.play();
-        std::vector<float> buf(2 * 4096);
+        std::vector<float> buf(2 * 4410);
         float peak = 0;
-        double seconds = 0, sum = 0, start = 0;
+        double seconds = 0, sum = 0, start = 0, loudestSecond = 0;
+        std::vector<double> tenths;  // the energy of each 0.1 s
         while (m.position() < m.length() && seconds < 600) {
             std::fill(buf.begin(), buf.end(), 0.0f);
-            m.render(buf.data(), 4096);
+            m.render(buf.data(), 4410);
+            double e = 0;
             for (float v : buf) {
                 peak = std::max(peak, std::fabs(v));
-                sum += double(v) * v;
+                e += double(v) * v;
             }
-            seconds += 4096 / 44100.0;
+            sum += e;
+            tenths.push_back(e);
+            if (tenths.size() >= 10) {
+                double second = 0;
+                for (size_t k = tenths.size() - 10; k < tenths.size(); ++k) second += tenths[k];
+                loudestSecond = std::max(loudestSecond, second);
+            }
+            seconds += 0.1;
             if (seconds <= 2.0) start = sum;
         }
         const double dbfs = 20 * std::log10(peak), rms = 10 * std::log10(sum / (seconds * 2 * 44100));
         const double first = 10 * std::log10(start / (2.0 * 2 * 44100) + 1e-12);
-        std::printf("%s: %.1f s, peak %.2f dBFS, rms %.2f dBFS, the first 2 s %.2f dBFS\n", piece, seconds, dbfs,
-                    rms, first);
+        const double loudest = 10 * std::log10(loudestSecond / (2 * 44100));
+        std::printf("%s: %.1f s, peak %.2f dBFS, rms %.2f dBFS, the loudest second %.2f dBFS, the first 2 s %.2f dBFS\n",
+                    piece, seconds, dbfs, rms, loudest, first);
         EXPECT_LT(dbfs, -1.0) << piece;
+        EXPECT_LT(loudest, -18.0) << piece << " is as loud as the effects (-15 dBFS): they are not heard over it";
         EXPECT_GT(rms, -26.0) << piece << " is barely heard";
         if (std::string(piece) == "Vek1.mid") {
             EXPECT_GT(first, -36.0) << "the title's first two seconds are silent";

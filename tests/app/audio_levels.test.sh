@@ -4,7 +4,9 @@
 # by battle_save.py) is loaded with --load and recorded three times: music
 # and effects together, the music alone (--no-sound) and the effects alone
 # (--no-music). No sample of the mix reaches full scale (a clamp's mark), the
-# music alone peaks below -1 dBFS, the effects alone below -3 dBFS.
+# music alone peaks below -1 dBFS, the effects alone below -3 dBFS; and the
+# shot's sound, restarted at every tick of the fight, hums at one level (no
+# buzz of restarts at the tick rate).
 # KEEP_SHOTS=DIR keeps the recordings.
 # Usage: audio_levels.test.sh BUILD_DIR
 set -u
@@ -50,6 +52,9 @@ note "music alone: $music"
 record effects --no-music
 effects=$($LISTEN levels "$TMP/effects.raw" "$FROM")
 note "effects alone: $effects"
+# The first second of the fight has shots in every tick.
+steady=$($LISTEN steady "$TMP/effects.raw" 1.0)
+note "the shots' hum: $steady"
 
 read -r _ _ _ peak _ _ full _ <<<"$mix"
 peak=${peak%;}
@@ -61,4 +66,6 @@ awk -v p="$peak" 'BEGIN { exit !(p < -1 && p > -40) }' || fail "the music alone 
 read -r _ _ _ peak _ <<<"$effects"
 peak=${peak%;}
 awk -v p="$peak" 'BEGIN { exit !(p < -3 && p > -40) }' || fail "the effects alone peak at $peak dBFS"
+read -r _ _ _ _ _ low _ _ _ high _ <<<"$steady"
+awk -v l="$low" -v h="$high" 'BEGIN { exit !(l > -3 && h < 3) }' || fail "the shots' level jumps at the restarts: $steady"
 note "ok"

@@ -24,23 +24,6 @@ void addTone(std::vector<float>& buf, double start, double length, double f0, do
     }
 }
 
-void addNoise(std::vector<float>& buf, double start, double length, float gain, double cutoffHz, double attack,
-              double decay, uint32_t seed) {
-    Noise noise;
-    noise.state = seed;
-    const size_t s0 = static_cast<size_t>(start * SampleRate);
-    const size_t n = static_cast<size_t>(length * SampleRate);
-    const double rc = 1.0 / (2 * M_PI * cutoffHz), dt = 1.0 / SampleRate, alpha = dt / (rc + dt);
-    double y1 = 0, y2 = 0;
-    for (size_t k = 0; k < n && s0 + k < buf.size(); ++k) {
-        const double t = static_cast<double>(k) / SampleRate;
-        y1 += alpha * (noise.next() - y1);
-        y2 += alpha * (y1 - y2);  // two poles for a darker rumble
-        const double tail = std::min(1.0, (length - t) / 0.02);
-        buf[s0 + k] += static_cast<float>(y2 * 3.0 * gain * envelope(t, attack, decay) * tail);
-    }
-}
-
 void addBandNoise(std::vector<float>& buf, double start, double length, float gain, double centreHz,
                   double centreEndHz, double q, double attack, double decay, uint32_t seed) {
     Noise noise;

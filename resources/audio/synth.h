@@ -35,10 +35,6 @@ inline float envelope(double t, double a, double d) {
 void addTone(std::vector<float>& buf, double start, double length, double f0, double f1, float gain,
              int shape, double attack, double decay);
 
-// Adds low-passed noise with a decay envelope.
-void addNoise(std::vector<float>& buf, double start, double length, float gain, double cutoffHz,
-              double attack, double decay, uint32_t seed);
-
 // Adds noise through a resonant two-pole band-pass round centreHz (q: its
 // sharpness; the centre may glide to centreEndHz), with a decay envelope: the
 // body of explosions, crackles and radio hiss.

@@ -102,7 +102,7 @@ Colour colour(const std::vector<float>& b) {
         double e = 0;
         for (size_t k = 0; k < p.size(); ++k)
             if (double(k) * hz >= edges[band] && double(k) * hz < edges[band + 1]) e += p[k];
-        c.bands.push_back(10 * std::log10(std::max(e / total, 1e-6)));
+        c.bands.push_back(10 * std::log10(std::max(e / total, 1e-4)));  // -40 dB: as good as none
     }
     return c;
 }
@@ -130,15 +130,24 @@ TEST(Effects, LevelsAreMatchedAndBelowFullScale) {
 TEST(Effects, EachSoundsUnlikeTheOthers) {
     std::vector<Colour> c;
     for (int n = 1; n <= 11; ++n) c.push_back(colour(readEffect(n)));
+    double closest = 1e9;
+    int closestA = 0, closestB = 0;
     for (int a = 0; a < 11; ++a)
         for (int b = a + 1; b < 11; ++b) {
             double d = 0;
             for (int k = 0; k < 6; ++k) d += (c[a].bands[k] - c[b].bands[k]) * (c[a].bands[k] - c[b].bands[k]);
+            if (std::sqrt(d) < closest) {
+                closest = std::sqrt(d);
+                closestA = a + 1;
+                closestB = b + 1;
+            }
             const double centroids = std::fabs(std::log2(c[a].centroid / c[b].centroid));
-            EXPECT_TRUE(std::sqrt(d) >= 3.0 || centroids >= 0.25)
+            EXPECT_TRUE(std::sqrt(d) >= 6.0 || centroids >= 0.25)
                 << "Vek" << a + 1 << " and Vek" << b + 1 << ": band distance " << std::sqrt(d)
                 << " dB, centroids " << c[a].centroid << " and " << c[b].centroid << " Hz";
         }
+    std::printf("the closest spectra: Vek%d and Vek%d, %.1f dB apart over the six bands (centroids %.0f and %.0f Hz)\n",
+                closestA, closestB, closest, c[closestA - 1].centroid, c[closestB - 1].centroid);
 }
 
 // 2 s of the beam restarted at every tick, through the game's effect voice:

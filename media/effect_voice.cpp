@@ -4,7 +4,9 @@
 #include <algorithm>
 
 void EffectVoice::start(const std::vector<float>* samples) {
-    if (samples_ != nullptr && pos_ < samples_->size()) {
+    // An effect replaced before it sounded at all (ten started by one order)
+    // leaves the fade under way as it is: the one fading is what was heard.
+    if (samples_ != nullptr && pos_ > 0 && pos_ < samples_->size()) {
         fading_ = samples_;
         fadePos_ = pos_;
         fadeLeft_ = FadeFrames;

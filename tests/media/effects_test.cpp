@@ -209,19 +209,22 @@ TEST(Effects, VoiceFadesOutWhatItStops) {
     std::vector<float> out(2 * 300, 0.0f);
     v.addTo(out.data(), 300, 1.0f);
     EXPECT_EQ(out[0], 0.5f) << "started in silence, untouched";
-    for (const std::vector<float>* next : {static_cast<const std::vector<float>*>(nullptr), &other}) {
-        v.start(&loud);
+    // A stop; a new start; ten starts at once, as one order to ten cruisers makes.
+    for (int starts : {0, 1, 10}) {
+        EffectVoice w;
+        w.start(&loud);
         std::fill(out.begin(), out.end(), 0.0f);
-        v.addTo(out.data(), 100, 1.0f);
-        v.start(next);
-        v.addTo(out.data() + 200, 200, 1.0f);
-        const float end = next ? -0.25f : 0.0f;
+        w.addTo(out.data(), 100, 1.0f);
+        if (starts == 0) w.start(nullptr);
+        for (int k = 0; k < starts; ++k) w.start(&other);
+        w.addTo(out.data() + 200, 200, 1.0f);
+        const float end = starts ? -0.25f : 0.0f;
         float step = 0;
         for (size_t k = 2; k < 400; k += 2) step = std::max(step, std::fabs(out[k] - out[k - 2]));
-        EXPECT_LT(step, 0.8f / EffectVoice::FadeFrames * 1.5f) << (next ? "a new start" : "a stop");
+        EXPECT_LT(step, 0.8f / EffectVoice::FadeFrames * 1.5f) << starts << " starts";
         EXPECT_FLOAT_EQ(out[2 * 299], end) << "after the fade only the new sound is left";
     }
     v.start(nullptr);
     v.addTo(out.data(), 300, 1.0f);
-    EXPECT_FALSE(v.active());
+    EXPECT_FALSE(v.active()) << "a stopped effect is gone once faded out";
 }

@@ -9,9 +9,12 @@
 
 #include "media/midi_length.h"
 
-FluidMusic::FluidMusic(double sampleRate, std::string soundFontPath)
-    : sampleRate_(sampleRate), soundFontPath_(std::move(soundFontPath)) {
-    if (!soundFontPath_.empty()) loader_ = std::thread([this] { loadSoundFont(); });
+FluidMusic::FluidMusic(double sampleRate, std::vector<std::string> soundFonts)
+    : sampleRate_(sampleRate), soundFonts_(std::move(soundFonts)) {
+    if (soundFonts_.empty())
+        settled_ = true;
+    else
+        loader_ = std::thread([this] { loadSoundFont(); });
 }
 
 FluidMusic::~FluidMusic() {
@@ -22,13 +25,28 @@ FluidMusic::~FluidMusic() {
     if (settings_) delete_fluid_settings(settings_);
 }
 
-std::string FluidMusic::findSoundFont() {
+std::vector<std::string> FluidMusic::findSoundFonts() {
+    // The first is the one the pieces' levels are set by.
     const char* candidates[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
-                                "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+                                "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/default.sf2",
+                                "/usr/share/soundfonts/FluidR3_GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
+                                "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"};
+    std::vector<std::string> found, seen;
     std::error_code ec;
-    for (const char* c : candidates)
-        if (std::filesystem::is_regular_file(c, ec)) return c;
-    return {};
+    for (const char* c : candidates) {
+        if (!std::filesystem::is_regular_file(c, ec)) continue;
+        // default-GM is usually a link to one of the others: tried once.
+        const std::string real = std::filesystem::canonical(c, ec).string();
+        if (ec || std::find(seen.begin(), seen.end(), real) != seen.end()) continue;
+        seen.push_back(real);
+        found.push_back(c);
+    }
+    return found;
+}
+
+std::string FluidMusic::soundFont() {
+    std::lock_guard<std::mutex> g(lock_);
+    return soundFont_;
 }
 
 void FluidMusic::loadSoundFont() {
@@ -38,21 +56,45 @@ void FluidMusic::loadSoundFont() {
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
     fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
     fluid_settings_t* settings = new_fluid_settings();
-    if (!settings) return;
+    if (!settings) {
+        settled_ = true;
+        return;
+    }
+    // Rendered at the device's own rate, so nothing is resampled after it.
     fluid_settings_setnum(settings, "synth.sample-rate", sampleRate_);
     fluid_settings_setint(settings, "synth.lock-memory", 0);
-    fluid_settings_setnum(settings, "synth.gain", 2.0);
+    fluid_settings_setnum(settings, "synth.gain", Gain);
     fluid_settings_setint(settings, "synth.threadsafe-api", 1);
+    // The cost grows with the voices sounding: the calm piece uses at most 21
+    // at once, the battle piece 66 (the release tails of its string stabs);
+    // the cap leaves room above that and keeps any pile-up bounded.
+    fluid_settings_setint(settings, "synth.polyphony", Polyphony);
+    // The pieces ask for reverb (their space) and never for chorus, which
+    // costs a third of the synthesiser's time when left running.
+    fluid_settings_setint(settings, "synth.chorus.active", 0);
+    fluid_settings_setint(settings, "synth.reverb.active", 1);
     fluid_synth_t* synth = new_fluid_synth(settings);
-    if (!synth || fluid_synth_sfload(synth, soundFontPath_.c_str(), 1) == FLUID_FAILED) {
+    std::string loaded;
+    if (synth) {
+        for (const std::string& path : soundFonts_) {
+            if (fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED) {
+                loaded = path;
+                break;
+            }
+        }
+    }
+    if (loaded.empty()) {
         if (synth) delete_fluid_synth(synth);
         delete_fluid_settings(settings);
+        settled_ = true;
         return;
     }
     std::lock_guard<std::mutex> g(lock_);
     settings_ = settings;
     synth_ = synth;
+    soundFont_ = loaded;
     ready_ = true;
+    settled_ = true;
     if (!file_.empty()) makePlayerLocked();
 }
 

@@ -1,7 +1,6 @@
 // AudioMixer: device set-up and the callback that mixes music and one voice.
 #include "platform/sdl/audio_mixer.h"
 
-#include <algorithm>
 #include <cstring>
 
 AudioMixer::~AudioMixer() { close(); }
@@ -19,6 +18,7 @@ bool AudioMixer::open() {
     // Only the rate may differ: format and channels are converted by SDL.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) return false;
+    limiter_ = SoundLimiter(spec_.freq);
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
@@ -27,22 +27,20 @@ void AudioMixer::close() {
     if (device_ == 0) return;
     SDL_CloseAudioDevice(device_);
     device_ = 0;
-    voice_ = nullptr;
-    voicePos_ = 0;
+    voice_ = EffectVoice();
     source_ = nullptr;
 }
 
 void AudioMixer::playVoice(const std::vector<float>* samples) {
     if (device_ == 0) return;
     AudioLock l(*this);
-    voice_ = samples;
-    voicePos_ = 0;
+    voice_.start(samples);
 }
 
 bool AudioMixer::voiceActive() {
     if (device_ == 0) return false;
     AudioLock l(*this);
-    return voice_ != nullptr;
+    return voice_.active();
 }
 
 void AudioMixer::setSource(Source source) {
@@ -79,15 +77,6 @@ void AudioMixer::mix(float* out, int frames) {
         if (sourceGain_ != 1)
             for (int k = 0; k < frames * 2; ++k) out[k] *= sourceGain_;
     }
-    if (voice_ != nullptr) {
-        const std::vector<float>& v = *voice_;
-        const size_t n = std::min(static_cast<size_t>(frames) * 2, v.size() - voicePos_);
-        for (size_t k = 0; k < n; ++k) out[k] += voiceGain_ * v[voicePos_ + k];
-        voicePos_ += n;
-        if (voicePos_ >= v.size()) {
-            voice_ = nullptr;
-            voicePos_ = 0;
-        }
-    }
-    for (int k = 0; k < frames * 2; ++k) out[k] = std::clamp(out[k], -1.0f, 1.0f);
+    voice_.addTo(out, frames, voiceGain_);
+    limiter_.process(out, frames);
 }

@@ -1,5 +1,6 @@
 // AudioMixer: the one SDL audio device of the program (float stereo) and its
-// callback, which mixes an extra source (the music) with one effect voice.
+// callback, which mixes an extra source (the music) with one effect voice and
+// passes the sum through a limiter, so that nothing ever clips.
 // Everything but the callback is called on the game's thread.
 #pragma once
 
@@ -7,6 +8,9 @@
 
 #include <functional>
 #include <vector>
+
+#include "media/effect_voice.h"
+#include "media/sound_limiter.h"
 
 class AudioMixer {
 public:
@@ -28,8 +32,9 @@ public:
     int sampleRate() const { return isOpen() ? spec_.freq : 0; }
 
     // Starts an effect: interleaved stereo floats at sampleRate(). The voice
-    // cuts whatever effect was playing. The samples must outlive the mixer's
-    // use of them (the WAV cache keeps them for the run). nullptr stops it.
+    // stops whatever effect was playing (faded out over 4 ms, so that a stop
+    // never clicks). The samples must outlive the mixer's use of them (the
+    // WAV cache keeps them for the run). nullptr stops it.
     void playVoice(const std::vector<float>* samples);
     bool voiceActive();
 
@@ -50,10 +55,10 @@ private:
 
     SDL_AudioDeviceID device_ = 0;
     SDL_AudioSpec spec_{};
-    const std::vector<float>* voice_ = nullptr;
-    size_t voicePos_ = 0;
+    EffectVoice voice_;
     Source source_;
     float sourceGain_ = 1, voiceGain_ = 1;
+    SoundLimiter limiter_;
 };
 
 // Scoped lock of the mixer's device.

@@ -1,4 +1,4 @@
-// The program's music player: FluidSynth with the General MIDI soundfont,
+// The program's music player: FluidSynth with a General MIDI soundfont,
 // rendered into the mixer's extra source at the device's real sample rate.
 #include "platform/sdl/music_backend.h"
 
@@ -9,8 +9,8 @@ namespace {
 
 class FluidBackend : public MusicBackend {
 public:
-    FluidBackend(AudioMixer& mixer, const std::string& soundFont)
-        : mixer_(mixer), music_(mixer.sampleRate(), soundFont) {
+    FluidBackend(AudioMixer& mixer, std::vector<std::string> soundFonts)
+        : mixer_(mixer), music_(mixer.sampleRate(), std::move(soundFonts)) {
         mixer_.setSource([this](float* out, int frames) { music_.render(out, frames); });
     }
     ~FluidBackend() override { mixer_.setSource({}); }
@@ -31,7 +31,7 @@ private:
 
 std::unique_ptr<MusicBackend> makeMusicBackend(AudioMixer& mixer) {
     if (!mixer.isOpen()) return nullptr;
-    const std::string soundFont = FluidMusic::findSoundFont();
-    if (soundFont.empty()) return nullptr;
-    return std::make_unique<FluidBackend>(mixer, soundFont);
+    std::vector<std::string> soundFonts = FluidMusic::findSoundFonts();
+    if (soundFonts.empty()) return nullptr;
+    return std::make_unique<FluidBackend>(mixer, std::move(soundFonts));
 }

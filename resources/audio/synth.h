@@ -35,9 +35,19 @@ inline float envelope(double t, double a, double d) {
 void addTone(std::vector<float>& buf, double start, double length, double f0, double f1, float gain,
              int shape, double attack, double decay);
 
-// Adds low-passed noise with a decay envelope.
-void addNoise(std::vector<float>& buf, double start, double length, float gain, double cutoffHz,
-              double attack, double decay, uint32_t seed);
+// Adds noise through a resonant two-pole band-pass round centreHz (q: its
+// sharpness; the centre may glide to centreEndHz), with a decay envelope: the
+// body of explosions, crackles and radio hiss.
+void addBandNoise(std::vector<float>& buf, double start, double length, float gain, double centreHz,
+                  double centreEndHz, double q, double attack, double decay, uint32_t seed);
 
-// Normalises to a peak of the given level and fades the last milliseconds out.
-void finish(std::vector<float>& buf, float peak);
+// Adds a tone of the given harmonics (amplitudes of 1f, 2f, ...) at a fixed
+// frequency with no envelope at all: every partial starts at phase 0.
+void addSteady(std::vector<float>& buf, double start, double length, double f, const std::vector<float>& harmonics);
+
+// The RMS of the loudest 100 ms of a sound: how loud it is heard.
+float loudness(const std::vector<float>& buf);
+
+// Scales the sound to the given loudness (an RMS level), but never above the
+// given peak, and fades the last milliseconds out.
+void finish(std::vector<float>& buf, float targetLoudness, float maxPeak);

@@ -16,6 +16,14 @@
 #       The RMS of both channels between two byte offsets.
 #   listen.py onset RAW
 #       The byte offset of the first frame that is not silent (-1: none).
+#   listen.py levels RAW FROM [TO]
+#       The levels of both channels from a byte offset (to the end, or TO):
+#       "peak P dBFS D; full scale F of N (S %); rms R dBFS", full scale being
+#       a sample of magnitude 0.999 or more (what a clamp leaves).
+#   listen.py steady RAW SECONDS
+#       How steady the level is over SECONDS from the first sound: the levels
+#       of 5 ms windows of the left channel against their median, as
+#       "5 ms levels: 1 % L dB, 99 % H dB of their median".
 import array
 import math
 import operator
@@ -143,6 +151,27 @@ def main(argv):
         samples = read_both(argv[2], 0, os.path.getsize(argv[2]))
         first = next((k for k, x in enumerate(samples) if x != 0.0), -1)
         print(first // 2 * FRAME if first >= 0 else -1)
+    elif len(argv) >= 4 and argv[1] == "levels":
+        last = int(argv[4]) if len(argv) >= 5 else os.path.getsize(argv[2])
+        samples = read_both(argv[2], int(argv[3]), last)
+        peak = max(map(abs, samples), default=0.0)
+        full = sum(1 for x in samples if abs(x) >= 0.999)
+        r = rms(samples)
+        db = lambda v: 20 * math.log10(v) if v > 0 else -999.0
+        print("peak %.4f dBFS %.2f; full scale %d of %d (%.3f %%); rms %.2f dBFS"
+              % (peak, db(peak), full, len(samples), 100.0 * full / max(1, len(samples)), db(r)))
+    elif len(argv) >= 4 and argv[1] == "steady":
+        samples = read_left(argv[2], 0, os.path.getsize(argv[2]))
+        first = next((k for k, x in enumerate(samples) if x != 0.0), 0)
+        rate, window = 44100, 220
+        part = samples[first:first + int(float(argv[3]) * rate)]
+        levels = sorted(rms(part[k:k + window]) for k in range(0, len(part) - window + 1, window))
+        if not levels or levels[len(levels) // 2] <= 0:
+            raise SystemExit("listen.py steady: no sound")
+        median = levels[len(levels) // 2]
+        db = lambda v: 20 * math.log10(max(v, 1e-9) / median)
+        print("5 ms levels: 1 %% %.1f dB, 99 %% %.1f dB of their median"
+              % (db(levels[len(levels) // 100]), db(levels[-1 - len(levels) // 100])))
     elif len(argv) >= 5 and argv[1] == "rms":
         print("%.4f" % rms(read_both(argv[2], int(argv[3]), int(argv[4]))))
     else:

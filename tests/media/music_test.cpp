@@ -3,8 +3,11 @@
 // position across a seek and loops at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -33,7 +36,11 @@ TEST(Music, PiecesHaveTheirLengths) {
     const long long calm = midiLengthMs(buildDir() + "Vek1.mid");
     const long long battle = midiLengthMs(buildDir() + "Vek2.mid");
     EXPECT_GT(calm, 180000) << "the calm piece plays several minutes before it repeats";
-    EXPECT_GT(battle, 60000);
+    EXPECT_GT(battle, 180000) << "the battle piece too";
+    // One tempo and one length: a position copied from one to the other is
+    // the same bar and beat, and they loop together.
+    EXPECT_EQ(midiLengthTicks(buildDir() + "Vek1.mid"), midiLengthTicks(buildDir() + "Vek2.mid"));
+    EXPECT_EQ(calm, battle);
     EXPECT_EQ(midiLengthMs(buildDir() + "Vekorath.unt"), -1);
     EXPECT_EQ(midiLengthMs(buildDir() + "no-such.mid"), -1);
 }
@@ -50,8 +57,90 @@ TEST(Music, EndlessPieceIsKeptWithinThePlayersPositions) {
     EXPECT_EQ(midiLengthMs(path), 2147483647);
 }
 
+// Each piece rendered whole through the game's own player at its gain: the
+// music alone never comes within 1 dB of full scale, its loudest second is
+// well under the effects, and the calm piece that the title plays is heard
+// from its first two seconds.
+TEST(Music, PiecesPeakBelowFullScale) {
+    const std::vector<std::string> sf = FluidMusic::findSoundFonts();
+    if (sf.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    for (const char* piece : {"Vek1.mid", "Vek2.mid"}) {
+        FluidMusic m(44100, sf);
+        ASSERT_TRUE(m.open(buildDir() + piece));
+        waitReady(m);
+        m.play();
+        std::vector<float> buf(2 * 4410);
+        float peak = 0;
+        double seconds = 0, sum = 0, start = 0, loudestSecond = 0;
+        std::vector<double> tenths;  // the energy of each 0.1 s
+        while (m.position() < m.length() && seconds < 600) {
+            std::fill(buf.begin(), buf.end(), 0.0f);
+            m.render(buf.data(), 4410);
+            double e = 0;
+            for (float v : buf) {
+                peak = std::max(peak, std::fabs(v));
+                e += double(v) * v;
+            }
+            sum += e;
+            tenths.push_back(e);
+            if (tenths.size() >= 10) {
+                double second = 0;
+                for (size_t k = tenths.size() - 10; k < tenths.size(); ++k) second += tenths[k];
+                loudestSecond = std::max(loudestSecond, second);
+            }
+            seconds += 0.1;
+            if (seconds <= 2.0) start = sum;
+        }
+        const double dbfs = 20 * std::log10(peak), rms = 10 * std::log10(sum / (seconds * 2 * 44100));
+        const double first = 10 * std::log10(start / (2.0 * 2 * 44100) + 1e-12);
+        const double loudest = 10 * std::log10(loudestSecond / (2 * 44100));
+        std::printf("%s: %.1f s, peak %.2f dBFS, rms %.2f dBFS, the loudest second %.2f dBFS, the first 2 s %.2f dBFS\n",
+                    piece, seconds, dbfs, rms, loudest, first);
+        EXPECT_LT(dbfs, -1.0) << piece;
+        EXPECT_LT(loudest, -18.0) << piece << " is as loud as the effects (-15 dBFS): they are not heard over it";
+        EXPECT_GT(rms, -26.0) << piece << " is barely heard";
+        if (std::string(piece) == "Vek1.mid") {
+            EXPECT_GT(first, -36.0) << "the title's first two seconds are silent";
+        }
+    }
+}
+
+// A broken soundfont before a good one: the good one plays; with only broken
+// ones the player settles silent.
+TEST(Music, BrokenSoundFontIsPassedOver) {
+    const std::vector<std::string> good = FluidMusic::findSoundFonts();
+    if (good.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    const std::string cut = tempPath("cut.sf2"), junk = tempPath("junk.sf2");
+    {
+        // A real soundfont cut off after its first kilobytes, and a file that is none.
+        std::ifstream in(good[0], std::ios::binary);
+        std::string head(4096, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        ASSERT_TRUE(writeText(cut, head));
+        ASSERT_TRUE(writeText(junk, std::string(100000, 'x')));
+    }
+    FluidMusic m(44100, {cut, junk, tempPath("missing.sf2"), good[0]});
+    ASSERT_TRUE(m.open(buildDir() + "Vek1.mid"));
+    waitReady(m);
+    EXPECT_EQ(m.soundFont(), good[0]);
+    m.play();
+    std::vector<float> buf(2 * 44100 * 2);
+    m.render(buf.data(), 44100 * 2);
+    EXPECT_GT(rms(buf), 0.005) << "no music from the good soundfont";
+
+    FluidMusic none(44100, {cut, junk});
+    ASSERT_TRUE(none.open(buildDir() + "Vek1.mid"));
+    for (int k = 0; k < 500 && !none.settled(); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(none.settled());
+    EXPECT_FALSE(none.ready());
+    none.play();
+    std::fill(buf.begin(), buf.end(), 0.0f);
+    none.render(buf.data(), 44100);
+    EXPECT_EQ(rms(buf), 0.0);
+}
+
 TEST(Music, PlayerRendersSeeksAndLoops) {
-    const std::string sf = FluidMusic::findSoundFont();
+    const std::vector<std::string> sf = FluidMusic::findSoundFonts();
     if (sf.empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
     FluidMusic m(44100, sf);
     ASSERT_TRUE(m.open(buildDir() + "Vek1.mid"));

@@ -93,7 +93,7 @@ TEST(MissingFiles, NoSoundsMusicOrHelpLeavesASilentPagelessGame) {
 }
 
 TEST(MissingFiles, NoSoundfontGivesSilence) {
-    FluidMusic music(44100, "/nonexistent/none.sf2");
+    FluidMusic music(44100, {"/nonexistent/none.sf2"});
     // The soundfont loads on a worker thread; give it its chance to fail.
     for (int k = 0; k < 100 && !music.ready(); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_FALSE(music.ready());

@@ -131,11 +131,11 @@ int main(int argc, char** argv) {
                 services.setParentWindow(presenter.window());
                 CursorSet cursors;
                 GameLoop loop(*game, presenter, cursors, settings.speed, &tickLog);
-                services.fallbackBox = [&loop](const std::string& title, const std::string& text) {
+                services.gameWindowBox = [&loop](const std::string& title, const std::string& text) {
                     return loop.drawnBox(title, text);
                 };
                 loop.run();
-                services.fallbackBox = nullptr;
+                services.gameWindowBox = nullptr;
                 services.setParentWindow(nullptr);
                 game.reset();
             }

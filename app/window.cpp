@@ -82,7 +82,6 @@ void TfrmZrStart::WhenIdle() {
 }
 
 void TfrmZrStart::onStartTimer() {
-    ++timerEvents_;
     Start(*state_);
     if (!firstGame_.empty()) {
         readSavedGame(*state_, firstGame_);
@@ -93,7 +92,6 @@ void TfrmZrStart::onStartTimer() {
 }
 
 void TfrmZrStart::onMainTimer() {
-    ++timerEvents_;
     tmrMainTimer(*state_, *sectors_);
     ++mainTicks_;
     autosave_.afterTick(*state_);
@@ -113,13 +111,8 @@ void TfrmZrStart::mouseDown(MouseButton b, ShiftState sh, int x, int y, bool dou
     }
     if (savePanelContains(s, x, y)) {
         if (b == MouseButton::Left) {
-            // Two presses on one spot with no timer event between them make a double click.
-            const bool dbl = doubleClick || (x == lastPressX_ && y == lastPressY_ && lastPressStamp_ == timerEvents_);
-            lastPressX_ = x;
-            lastPressY_ = y;
-            lastPressStamp_ = dbl ? -1 : timerEvents_;
             panelHadPress_ = true;
-            savePanelMouseDown(s, x, y, dbl);
+            savePanelMouseDown(s, x, y, doubleClick);
         }
         return;
     }

@@ -87,12 +87,14 @@ bool toButton(const Word& w, MouseButton& b) {
     return true;
 }
 
-// Optional trailing "shift" and "ctrl", each at most once, in any order.
-bool toShift(const std::vector<Word>& words, size_t from, ShiftState& sh) {
+// Optional trailing "shift" and "ctrl" (and "double" where dbl is given),
+// each at most once, in any order.
+bool toShift(const std::vector<Word>& words, size_t from, ShiftState& sh, bool* dbl = nullptr) {
     for (size_t k = from; k < words.size(); ++k) {
         const Word& w = words[k];
         if (!w.quoted && w.text == "shift" && !sh.shift) sh.shift = true;
         else if (!w.quoted && w.text == "ctrl" && !sh.ctrl) sh.ctrl = true;
+        else if (dbl != nullptr && !w.quoted && w.text == "double" && !*dbl) *dbl = true;
         else return false;
     }
     return true;
@@ -106,7 +108,11 @@ std::string parseLine(const std::vector<Word>& w, InputEvent& e) {
         e.type = what == "mouse-down" ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
         if (w.size() < 6 || !toButton(w[3], e.button)) return "expected left, right or middle";
         if (!toInt(w[4], INT_MIN, INT_MAX, e.x) || !toInt(w[5], INT_MIN, INT_MAX, e.y)) return "bad position";
-        if (!toShift(w, 6, e.shift)) return "expected shift or ctrl after the position";
+        if (e.type == InputEvent::Type::MouseDown) {
+            if (!toShift(w, 6, e.shift, &e.doubleClick)) return "expected shift, ctrl or double after the position";
+        } else if (!toShift(w, 6, e.shift)) {
+            return "expected shift or ctrl after the position";
+        }
         return {};
     }
     if (what == "mouse-move") {

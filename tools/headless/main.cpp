@@ -128,7 +128,7 @@ bool writeWholeFile(const std::string& path, const std::string& text) {
 void deliver(TfrmZrStart& w, const InputEvent& e, int scale) {
     const int x = e.x / scale, y = e.y / scale;
     switch (e.type) {
-    case InputEvent::Type::MouseDown: w.mouseDown(e.button, e.shift, x, y); break;
+    case InputEvent::Type::MouseDown: w.mouseDown(e.button, e.shift, x, y, e.doubleClick); break;
     case InputEvent::Type::MouseMove: w.mouseMove(e.shift, x, y); break;
     case InputEvent::Type::MouseUp: w.mouseUp(e.button, e.shift, x, y); break;
     case InputEvent::Type::KeyDown: w.keyDown(e.key, e.shift); break;

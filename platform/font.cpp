@@ -284,7 +284,7 @@ void blendGlyph(Bitmap& dst, int64_t x, int64_t y, const Glyph& g, const uint8_t
 
 }  // namespace
 
-void drawText(Bitmap& dst, int x, int y, const FontSpec& spec, std::string_view text, int tracking) {
+void drawText(Bitmap& dst, int x, int y, const FontSpec& spec, std::string_view text) {
     if (text.empty()) return;
     const FontCache* cache = cacheFor(spec);
     if (!cache || !cache->usable) return;
@@ -292,16 +292,16 @@ void drawText(Bitmap& dst, int x, int y, const FontSpec& spec, std::string_view 
     for (char ch : text) {
         const Glyph& g = cache->glyphs[static_cast<unsigned char>(ch)];
         if (g.width > 0) blendGlyph(dst, penX + g.left, int64_t(y) + g.top, g, cache->coverage.data() + g.offset, spec.colour);
-        penX += g.advance + tracking;
+        penX += g.advance;
     }
 }
 
-int measureTextWidth(const FontSpec& spec, std::string_view text, int tracking) {
+int measureTextWidth(const FontSpec& spec, std::string_view text) {
     const FontCache* cache = cacheFor(spec);
     if (!cache || !cache->usable) return 0;
     int64_t width = 0;
-    for (char ch : text) width += cache->glyphs[static_cast<unsigned char>(ch)].advance + tracking;
-    return int(std::clamp<int64_t>(width, 0, INT32_MAX));
+    for (char ch : text) width += cache->glyphs[static_cast<unsigned char>(ch)].advance;
+    return int(std::min<int64_t>(width, INT32_MAX));
 }
 
 void drawUtf8Text(Bitmap& dst, int x, int y, const FontSpec& spec, std::string_view text) {

@@ -11,10 +11,9 @@ namespace platform {
 
 // Draws text with its cell's top-left at (x, y) onto the bitmap, blending the
 // glyph coverage in spec.colour. Characters are single bytes (Latin-1); for
-// the Symbol face "a".."p" are the Greek letters. tracking is added to every
-// character's advance (negative: the letters closer together).
-void drawText(Bitmap& dst, int x, int y, const FontSpec& spec, std::string_view text, int tracking = 0);
-int measureTextWidth(const FontSpec& spec, std::string_view text, int tracking = 0);
+// the Symbol face "a".."p" are the Greek letters.
+void drawText(Bitmap& dst, int x, int y, const FontSpec& spec, std::string_view text);
+int measureTextWidth(const FontSpec& spec, std::string_view text);
 int measureTextHeight(const FontSpec& spec);
 
 // The same for a UTF-8 text (a file name): every character the face has is

@@ -165,7 +165,8 @@ void TfrmZrStart::mouseWheel(int delta) {
 // game's own keys (Enter, Esc, the F-keys) go on to FormKeyDown.
 void TfrmZrStart::keyDown(int key, ShiftState sh) {
     GameState& s = *state_;
-    // The platform gives Shift and Ctrl with each key; Alt comes as a key of its own.
+    // The window gives Shift, Ctrl and Alt with each key; the headless
+    // driver's events give Alt only as a key of its own.
     if (key == vk::Menu) altHeld_ = true;
     sh.alt = sh.alt || altHeld_;
     if (s.helpVisible) {

@@ -18,7 +18,7 @@ constexpr int MaxSteps = 40;
 
 void deliver(TfrmZrStart& w, const InputEvent& e) {
     switch (e.type) {
-    case InputEvent::Type::MouseDown: w.mouseDown(e.button, e.shift, e.x, e.y); break;
+    case InputEvent::Type::MouseDown: w.mouseDown(e.button, e.shift, e.x, e.y, e.doubleClick); break;
     case InputEvent::Type::MouseMove: w.mouseMove(e.shift, e.x, e.y); break;
     case InputEvent::Type::MouseUp: w.mouseUp(e.button, e.shift, e.x, e.y); break;
     case InputEvent::Type::KeyDown: w.keyDown(e.key, e.shift); break;

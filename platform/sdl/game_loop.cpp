@@ -66,7 +66,11 @@ void GameLoop::reportError(const std::string& text) {
 bool GameLoop::drawnBox(const std::string& title, const std::string& text) {
     // The box comes from inside a handler: what that handler changed (a load
     // or save hides its panel first) is shown behind it, not the frame before.
-    presenter_.present(game_.composeFrame());
+    // (A frame that cannot be composed leaves the last one behind the box.)
+    try {
+        presenter_.present(game_.composeFrame());
+    } catch (...) {
+    }
     const bool shown = runDrawnMessageBox(presenter_, title, text);
     cursors_.forget();
     cursors_.show(game_.state().cursorSlot);

@@ -20,6 +20,7 @@
 #include "platform/sdl/game_loop.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_services.h"
+#include "platform/sdl/x11_errors.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         return options.status;
     }
     const Settings& settings = options.settings;
+    passLateWakeups();
     SDL_SetHint(SDL_HINT_APP_NAME, "VEKorath");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         showErrorBox(nullptr, std::string("Cannot start the display: ") + SDL_GetError());

@@ -25,6 +25,7 @@
 #include "platform/sdl/game_loop.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_services.h"
+#include "platform/sdl/x11_errors.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
         }
     }
     const bool replaying = !settings.replay.empty();
+    passLateWakeups();
     SDL_SetHint(SDL_HINT_APP_NAME, "VEKorath");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         showErrorBox(nullptr, std::string("Cannot start the display: ") + SDL_GetError());
@@ -183,11 +185,11 @@ int main(int argc, char** argv) {
                 services.setParentWindow(presenter.window());
                 CursorSet cursors;
                 GameLoop loop(*game, presenter, cursors, speed, &tickLog, &frameLog);
-                services.fallbackBox = [&loop](const std::string& title, const std::string& text) {
+                services.gameWindowBox = [&loop](const std::string& title, const std::string& text) {
                     return loop.drawnBox(title, text);
                 };
                 loop.run();
-                services.fallbackBox = nullptr;
+                services.gameWindowBox = nullptr;
                 services.setParentWindow(nullptr);
                 if (player) {
                     for (const std::string& line : player->log()) std::printf("%s\n", line.c_str());

@@ -137,7 +137,6 @@ void TfrmZrStart::WhenIdle() {
 void TfrmZrStart::onStartTimer() {
     if (player_ != nullptr && !player_->delivering()) return;
     if (recorder_ != nullptr) recorder_->startTimer(mainTicks_);
-    ++timerEvents_;
     Start(*state_);
     if (!firstGame_.empty()) {
         readSavedGame(*state_, firstGame_);
@@ -149,7 +148,6 @@ void TfrmZrStart::onStartTimer() {
 }
 
 void TfrmZrStart::onMainTimer() {
-    ++timerEvents_;
     tmrMainTimer(*state_, *sectors_);
     ++mainTicks_;
     autosave_.afterTick(*state_);
@@ -177,13 +175,8 @@ void TfrmZrStart::mouseDown(MouseButton b, ShiftState sh, int x, int y, bool dou
     }
     if (savePanelContains(s, x, y)) {
         if (b == MouseButton::Left) {
-            // Two presses on one spot with no timer event between them make a double click.
-            const bool dbl = doubleClick || (x == lastPressX_ && y == lastPressY_ && lastPressStamp_ == timerEvents_);
-            lastPressX_ = x;
-            lastPressY_ = y;
-            lastPressStamp_ = dbl ? -1 : timerEvents_;
             panelHadPress_ = true;
-            savePanelMouseDown(s, x, y, dbl);
+            savePanelMouseDown(s, x, y, doubleClick);
         }
         return;
     }
@@ -243,7 +236,8 @@ void TfrmZrStart::mouseWheel(int delta) {
 void TfrmZrStart::keyDown(int key, ShiftState sh) {
     if (!passes(keyEvent(InputEvent::Type::KeyDown, key, sh))) return;
     GameState& s = *state_;
-    // The platform gives Shift and Ctrl with each key; Alt comes as a key of its own.
+    // The window gives Shift, Ctrl and Alt with each key; the headless
+    // driver's events give Alt only as a key of its own.
     if (key == vk::Menu) altHeld_ = true;
     sh.alt = sh.alt || altHeld_;
     if (s.helpVisible) {

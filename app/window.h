@@ -51,7 +51,8 @@ public:
     // The window is closing.
     void FormDestroy();
 
-    // doubleClick: the platform saw the second press of a double click.
+    // doubleClick: the window system counted this press as the second of a
+    // double click (its own time and distance); the window keeps no clock.
     void mouseDown(MouseButton b, ShiftState sh, int x, int y, bool doubleClick = false);
     void mouseMove(ShiftState sh, int x, int y);
     void mouseUp(MouseButton b, ShiftState sh, int x, int y);
@@ -94,8 +95,6 @@ private:
     bool inTitle_ = true;
     bool frameDirty_ = true;
     int mainTicks_ = 0;
-    int timerEvents_ = 0;               // timer firings so far, to pair presses into double clicks
-    int lastPressX_ = -1, lastPressY_ = -1, lastPressStamp_ = -1;
     bool panelHadPress_ = false;        // the left press went to the load/save panel
     bool altHeld_ = false;              // the Alt key is down, as its own key events tell
     std::unique_ptr<HelpBrowser> help_; // the help area: it takes every event while shown

@@ -1,7 +1,10 @@
 // The load/save panel's commands: OpenGame, SaveGAme, CancelSave, LoadSave.
 #include "persist/save_panel.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 
 #include "persist/save_access.h"
@@ -34,6 +37,13 @@ void showPanel(GameState& s, const char* title, const char* caption, const char*
     s.savePanelFocus = true;
 }
 
+// The longest file name, in bytes, that the save folder's file system takes.
+size_t longestName(const std::string& path) {
+    std::string folder = fs::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const long n = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return n > 0 ? static_cast<size_t>(n) : NAME_MAX;
+}
 
 }  // namespace
 
@@ -71,6 +81,12 @@ void LoadSave(GameState& s) {
     // The name exactly as typed, in the save folder: no extension is added.
     // Both calls show "I cannot :-<" themselves when the file cannot be used.
     const std::string path = savePath(s, name);
+    // A name the file system cannot hold is refused whole, never shortened
+    // into the name of another file.
+    if (name.size() > longestName(path)) {
+        showCannotMessage(s);
+        return;
+    }
     if (s.savePanel.actionCaption == "Save")
         writeSavedGame(s, path);
     else

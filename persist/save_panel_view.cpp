@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "persist/save_panel.h"
+#include "platform/font.h"
+#include "platform/utf8.h"
 #include "state/codes.h"
 
 using platform::rgb;
@@ -28,9 +30,18 @@ int maxScroll(const SavePanel& p) { return std::max(0, static_cast<int>(p.files.
 
 void clampScroll(SavePanel& p) { p.scrollTop = std::clamp(p.scrollTop, 0, maxScroll(p)); }
 
-// Text clipped to a width by dropping characters from the end.
+// A field holds far more than any file name (which the save then refuses
+// whole) but not without end.
+constexpr size_t MaxFieldBytes = 4096;
+
+// Names are UTF-8: measured and drawn character by character, a character
+// the font lacks as a box.
+int nameWidth(const platform::Bitmap& b, std::string_view t) { return platform::measureUtf8TextWidth(b.font, t); }
+void drawName(platform::Bitmap& b, int x, int y, std::string_view t) { platform::drawUtf8Text(b, x, y, b.font, t); }
+
+// Text clipped to a width by dropping whole characters from the end.
 std::string_view fitText(const platform::Bitmap& b, std::string_view t, int width) {
-    while (!t.empty() && b.textWidth(t) > width) t.remove_suffix(1);
+    while (!t.empty() && nameWidth(b, t) > width) t = t.substr(0, platform::utf8Prev(t, t.size()));
     return t;
 }
 
@@ -74,14 +85,14 @@ void drawSavePanel(const GameState& s, platform::Bitmap& b) {
         // The selected name, lit as the chosen row of the list is.
         b.brushStyle = platform::BrushStyle::Solid;
         b.brushColour = SelectedBack;
-        b.fillRect(x0 + 10, 27, x0 + 12 + b.textWidth(name), 42);
+        b.fillRect(x0 + 10, 27, x0 + 12 + nameWidth(b, name), 42);
         b.brushStyle = platform::BrushStyle::Clear;
         b.font = panelFont(platform::White);
     }
-    b.textOut(x0 + 11, 28, name);
+    drawName(b, x0 + 11, 28, name);
     if (s.savePanelFocus) {
         const int caret = std::min<int>(p.caret, static_cast<int>(name.size()));
-        const int cx = x0 + 11 + b.textWidth(name.substr(0, static_cast<size_t>(caret)));
+        const int cx = x0 + 11 + nameWidth(b, name.substr(0, static_cast<size_t>(caret)));
         b.brushStyle = platform::BrushStyle::Solid;
         b.brushColour = Aqua;
         b.fillRect(cx, 27, cx + 1, 42);
@@ -104,7 +115,7 @@ void drawSavePanel(const GameState& s, platform::Bitmap& b) {
             b.brushStyle = platform::BrushStyle::Clear;
         }
         b.font = panelFont(idx == p.selectedFile ? platform::White : Aqua);
-        b.textOut(x0 + ListX + 3, ry + 1, fitText(b, p.files[static_cast<size_t>(idx)], textW));
+        drawName(b, x0 + ListX + 3, ry + 1, fitText(b, p.files[static_cast<size_t>(idx)], textW));
     }
     if (bar) {
         const int bx = x0 + ListX + ListW - 1 - ScrollW;
@@ -192,15 +203,19 @@ bool savePanelEditKey(GameState& s, int key) {
         return true;
     }
     if (key == vk::Home || key == vk::End) p.nameSelected = false;
+    // The caret steps over whole UTF-8 characters, and erasing takes one whole.
+    const size_t caret = static_cast<size_t>(p.caret);
+    const size_t before = platform::utf8Prev(p.fileName, caret), after = platform::utf8Next(p.fileName, caret);
     switch (key) {
     case vk::Back:
-        if (p.caret > 0) p.fileName.erase(static_cast<size_t>(--p.caret), 1);
+        p.fileName.erase(before, caret - before);
+        p.caret = static_cast<int>(before);
         return true;
     case vk::Delete:
-        if (p.caret < n) p.fileName.erase(static_cast<size_t>(p.caret), 1);
+        p.fileName.erase(caret, after - caret);
         return true;
-    case vk::Left: p.caret = std::max(0, p.caret - 1); return true;
-    case vk::Right: p.caret = std::min(n, p.caret + 1); return true;
+    case vk::Left: p.caret = static_cast<int>(before); return true;
+    case vk::Right: p.caret = static_cast<int>(after); return true;
     case vk::Home: p.caret = 0; return true;
     case vk::End: p.caret = n; return true;
     case vk::Up:
@@ -215,11 +230,15 @@ bool savePanelEditKey(GameState& s, int key) {
 void savePanelText(GameState& s, const std::string& text) {
     SavePanel& p = s.savePanel;
     p.caret = std::clamp(p.caret, 0, static_cast<int>(p.fileName.size()));
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) < 32) continue;
+    // The text as the window system typed it, in UTF-8, whole characters only.
+    const std::string typed = platform::typedText(text);
+    for (size_t i = 0; i < typed.size();) {
+        const size_t next = platform::utf8Next(typed, i);
         if (p.nameSelected) clearName(p);
-        if (p.fileName.size() >= 200) continue;
-        p.fileName.insert(p.fileName.begin() + p.caret, c);
-        ++p.caret;
+        if (p.fileName.size() + (next - i) <= MaxFieldBytes) {
+            p.fileName.insert(static_cast<size_t>(p.caret), typed, i, next - i);
+            p.caret += static_cast<int>(next - i);
+        }
+        i = next;
     }
 }

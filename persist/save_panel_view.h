@@ -23,5 +23,6 @@ void savePanelWheel(GameState& s, int delta);
 // An editing key for the file-name field; false when the key is not one of
 // them (letters and digits come as text, see savePanelText).
 bool savePanelEditKey(GameState& s, int key);
-// Typed text inserted at the caret.
+// Typed text (UTF-8) inserted at the caret; control characters and broken
+// bytes are left out.
 void savePanelText(GameState& s, const std::string& text);

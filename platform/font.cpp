@@ -12,7 +12,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -62,12 +65,24 @@ struct Glyph {
     size_t offset = 0;  // first coverage byte in FontCache::coverage
 };
 
-// Every glyph of one (face, height), ready to blend.
+// Every glyph of one (face, height), ready to blend: the Latin-1 ones built
+// up front, the others (for UTF-8 texts) on first use.
 struct FontCache {
     bool usable = false;
     int cellHeight = 0;
     std::array<Glyph, 256> glyphs{};
     std::vector<uint8_t> coverage;
+    TTF_Font* font = nullptr;  // open once a character beyond Latin-1 was asked for; kept for the run
+    std::unordered_map<uint32_t, Glyph> more;
+    bool boxMade = false;
+    Glyph box;                 // an empty frame for a character the font does not have
+    FontCache() = default;
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+    // SDL2_ttf is never shut down, so the font can be closed at exit.
+    ~FontCache() {
+        if (font != nullptr) TTF_CloseFont(font);
+    }
 };
 
 uint32_t codePoint(FontFace face, unsigned char c) {
@@ -135,11 +150,9 @@ const std::string& facePath(FontFace face) {
 bool ttfReady() { return TTF_WasInit() > 0 || TTF_Init() == 0; }
 
 // Renders one glyph and keeps the coverage of its inked box.
-void cacheGlyph(FontCache& cache, TTF_Font* font, FontFace face, unsigned char c) {
-    const uint32_t cp = codePoint(face, c);
+void renderGlyph(FontCache& cache, TTF_Font* font, uint32_t cp, Glyph& g) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, cp, &minX, &maxX, &minY, &maxY, &advance) != 0) return;
-    Glyph& g = cache.glyphs[c];
     g.advance = advance;
     SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255});
     if (!surface) return;
@@ -186,13 +199,13 @@ void buildCache(FontCache& cache, FontFace face, int height) {
     cache.cellHeight = TTF_FontHeight(font);
     // Control characters (C0 and C1) have no glyph and no width.
     for (int c = 32; c < 256; ++c)
-        if (c < 127 || c >= 160) cacheGlyph(cache, font, face, static_cast<unsigned char>(c));
+        if (c < 127 || c >= 160) renderGlyph(cache, font, codePoint(face, static_cast<unsigned char>(c)), cache.glyphs[c]);
     TTF_CloseFont(font);
     cache.usable = true;
 }
 
 // The cache of a font, built on its first use; null for a height below 1.
-const FontCache* cacheFor(const FontSpec& spec) {
+FontCache* cacheFor(const FontSpec& spec) {
     static std::array<std::array<std::unique_ptr<FontCache>, MaxHeight + 1>, FaceCount> caches;
     if (spec.height < 1) return nullptr;
     const int face = std::clamp(int(spec.face), 0, FaceCount - 1);
@@ -203,6 +216,44 @@ const FontCache* cacheFor(const FontSpec& spec) {
         buildCache(*slot, FontFace(face), height);
     }
     return slot.get();
+}
+
+// The frame shown for a character the font has none for: as wide as a digit,
+// as high as a capital, so that the character is seen to be there.
+const Glyph& boxGlyph(FontCache& cache) {
+    if (cache.boxMade) return cache.box;
+    cache.boxMade = true;
+    const Glyph& digit = cache.glyphs['0'];
+    const Glyph& capital = cache.glyphs['H'];
+    Glyph& g = cache.box;
+    g.advance = std::max(digit.advance, 4);
+    g.left = 1;
+    g.width = g.advance - 2;
+    g.top = capital.height > 0 ? capital.top : 0;
+    g.height = capital.height > 0 ? capital.height : std::max(cache.cellHeight * 2 / 3, 3);
+    g.offset = cache.coverage.size();
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x) {
+            const bool edge = x == 0 || y == 0 || x == g.width - 1 || y == g.height - 1;
+            cache.coverage.push_back(edge ? 255 : 0);
+        }
+    return g;
+}
+
+// The glyph of a code point of a UTF-8 text: Latin-1 from the table, any other
+// rendered on first use when the font has it, else the box.
+const Glyph& glyphFor(FontCache& cache, const FontSpec& spec, uint32_t cp) {
+    if (cp < 256) return cache.glyphs[cp];
+    if (const auto it = cache.more.find(cp); it != cache.more.end()) return it->second;
+    if (cache.font == nullptr) {
+        cache.font = TTF_OpenFont(facePath(spec.face).c_str(), std::min(spec.height, MaxHeight));
+        if (cache.font != nullptr) TTF_SetFontHinting(cache.font, TTF_HINTING_NORMAL);
+    }
+    if (cache.font == nullptr || TTF_GlyphIsProvided32(cache.font, cp) == 0) return boxGlyph(cache);
+    Glyph g;
+    renderGlyph(cache, cache.font, cp, g);
+    if (g.advance <= 0 && g.width == 0) return boxGlyph(cache);
+    return cache.more.emplace(cp, g).first->second;
 }
 
 // Blends one glyph's coverage in colour onto dst with its ink's top-left at (x, y).
@@ -250,6 +301,26 @@ int measureTextWidth(const FontSpec& spec, std::string_view text) {
     if (!cache || !cache->usable) return 0;
     int64_t width = 0;
     for (char ch : text) width += cache->glyphs[static_cast<unsigned char>(ch)].advance;
+    return int(std::min<int64_t>(width, INT32_MAX));
+}
+
+void drawUtf8Text(Bitmap& dst, int x, int y, const FontSpec& spec, std::string_view text) {
+    if (text.empty()) return;
+    FontCache* cache = cacheFor(spec);
+    if (!cache || !cache->usable) return;
+    int64_t penX = x;
+    for (size_t i = 0; i < text.size();) {
+        const Glyph& g = glyphFor(*cache, spec, utf8Decode(text, i));
+        if (g.width > 0) blendGlyph(dst, penX + g.left, int64_t(y) + g.top, g, cache->coverage.data() + g.offset, spec.colour);
+        penX += g.advance;
+    }
+}
+
+int measureUtf8TextWidth(const FontSpec& spec, std::string_view text) {
+    FontCache* cache = cacheFor(spec);
+    if (!cache || !cache->usable) return 0;
+    int64_t width = 0;
+    for (size_t i = 0; i < text.size();) width += glyphFor(*cache, spec, utf8Decode(text, i)).advance;
     return int(std::min<int64_t>(width, INT32_MAX));
 }
 

@@ -16,4 +16,9 @@ void drawText(Bitmap& dst, int x, int y, const FontSpec& spec, std::string_view 
 int measureTextWidth(const FontSpec& spec, std::string_view text);
 int measureTextHeight(const FontSpec& spec);
 
+// The same for a UTF-8 text (a file name): every character the face has is
+// drawn, any other as an empty box of a digit's width, never left out.
+void drawUtf8Text(Bitmap& dst, int x, int y, const FontSpec& spec, std::string_view text);
+int measureUtf8TextWidth(const FontSpec& spec, std::string_view text);
+
 }  // namespace platform

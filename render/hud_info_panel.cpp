@@ -1,9 +1,13 @@
 // The information panel of the focused object: a planet's index, sector,
 // force field, population and deposit gauges, or a cruiser's kind, callsign,
 // fighting values, action and rank.
+#include <algorithm>
+
+#include "platform/font.h"
 #include "render/hud_parts.h"
 #include "render/hud_texts.h"
 #include "sim/rank.h"
+#include "state/services.h"
 #include "state/helpers.h"
 
 std::string_view activityName(const GameState& s, const GameObject& o) {
@@ -59,6 +63,32 @@ void drawDepositGauge(GameState& s, int x, int32_t value, platform::Colour tint)
     drawTinted(s.art->hudSprites[25], s.backBuffer, x, H - n - 206, tint);
 }
 
+// The panel's right border (its groove) lies at W - 5: a line written at
+// W - 136 has 131 pixels to it.
+constexpr int PanelTextRoom = 131;
+
+// Writes t at (x, y); a line that would run past the panel's border is drawn
+// with as many of its letter gaps one pixel narrower as it needs, spread
+// evenly along it, so that it ends inside (a line that fits is drawn as ever).
+void fittedText(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view t, int room) {
+    const int over = platform::measureTextWidth(font, t) - room;
+    const int gaps = static_cast<int>(t.size()) - 1;
+    if (over <= 0 || gaps <= 0) {
+        text(s, font, x, y, t);
+        return;
+    }
+    const int tighter = std::min(over, gaps);
+    int penX = x;
+    for (int k = 0; k <= gaps; ++k) {
+        const std::string_view c = t.substr(static_cast<size_t>(k), 1);
+        platform::drawText(s.backBuffer, penX, y, font, c);
+        penX += platform::measureTextWidth(font, c);
+        if (k < gaps && (k + 1) * tighter / gaps != k * tighter / gaps) --penX;
+    }
+    s.backBuffer.font = font;
+    if (s.services) s.services->hudTextDrawn(x, y, font, t);
+}
+
 void drawPlanetDetails(GameState& s, int index, const GameObject& p) {
     const int W = s.screenWidth, H = s.screenHeight;
     std::string& t = line();
@@ -72,7 +102,11 @@ void drawPlanetDetails(GameState& s, int index, const GameObject& p) {
         text(s, FD, W - 136, H - 270, "Force field: Invincible!");
     else
         ratioLine(s, FD, W - 136, H - 270, "Force field: ", p.forceField, p.maxForceField);
-    numberLine(s, FD, W - 136, H - 255, "Population: ", p.people, " peoples");
+    t.clear();  // the shared line buffer, used by the lines above
+    t += "Population: ";
+    appendInt(t, p.people);
+    t += " peoples";
+    fittedText(s, FD, W - 136, H - 255, t, PanelTextRoom);
     copyFromAtlas(s, platform::CopyMode::Copy, 351, 1066, W - 136, H - 240, W - 35, H - 189);
     drawDepositGauge(s, W - 111, p.fuelRichness, Aqua);
     drawDepositGauge(s, W - 83, p.ironRichness, Lime);

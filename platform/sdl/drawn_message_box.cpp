@@ -77,8 +77,11 @@ bool runDrawnMessageBox(Presenter& presenter, const std::string& title, const st
     presenter.presentWithOverlay(box, bx, by);
     SDL_SetCursor(SDL_GetDefaultCursor());
     bool pressedOk = false;
-    SDL_Event ev;
-    while (SDL_WaitEvent(&ev) != 0) {
+    for (;;) {
+        // A termination signal becomes a quit event only when SDL pumps: the
+        // wait is short so that a signal ends the box (and the game) at once.
+        SDL_Event ev;
+        if (SDL_WaitEventTimeout(&ev, 100) == 0) continue;
         switch (ev.type) {
         case SDL_QUIT:
             SDL_PushEvent(&ev);
@@ -114,5 +117,4 @@ bool runDrawnMessageBox(Presenter& presenter, const std::string& title, const st
             break;
         }
     }
-    return true;
 }

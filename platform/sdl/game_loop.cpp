@@ -7,7 +7,6 @@
 #include "platform/sdl/drawn_message_box.h"
 #include "platform/sdl/key_codes.h"
 #include "platform/sdl/sdl_services.h"
-#include "platform/sdl/text_encoding.h"
 
 namespace {
 
@@ -25,6 +24,7 @@ ShiftState shiftFrom(Uint16 mod) {
     ShiftState s;
     s.shift = (mod & KMOD_SHIFT) != 0;
     s.ctrl = (mod & KMOD_CTRL) != 0;
+    s.alt = (mod & KMOD_ALT) != 0;
     return s;
 }
 
@@ -60,12 +60,18 @@ template <class F> void GameLoop::guarded(F&& call) {
 }
 
 void GameLoop::reportError(const std::string& text) {
-    showErrorBox(presenter_.window(), text,
-                 [this](const std::string& t, const std::string& x) { return drawnBox(t, x); });
+    if (!drawnBox("VEKorath", text)) showErrorBox(nullptr, text);
     cursors_.forget();
 }
 
 bool GameLoop::drawnBox(const std::string& title, const std::string& text) {
+    // The box comes from inside a handler: what that handler changed (a load
+    // or save hides its panel first) is shown behind it, not the frame before.
+    // (A frame that cannot be composed leaves the last one behind the box.)
+    try {
+        presenter_.present(game_.composeFrame());
+    } catch (...) {
+    }
     const bool shown = runDrawnMessageBox(presenter_, title, text);
     cursors_.forget();
     cursors_.show(game_.state().cursorSlot);
@@ -84,10 +90,8 @@ void GameLoop::run() {
     // window system does with a first mouse move (else it reads 0, 0).
     int x = 0, y = 0;
     SDL_PumpEvents();
-    if (presenter_.pointerInFrame(x, y)) {
-        const ShiftState sh = shiftFrom(static_cast<Uint16>(SDL_GetModState()));
-        guarded([&] { game_.mouseMove(sh, x, y); });
-    }
+    heldMods_ = static_cast<Uint16>(SDL_GetModState());
+    if (presenter_.pointerInFrame(x, y)) guarded([&] { game_.mouseMove(shiftFrom(heldMods_), x, y); });
     presentIfDirty();
     while (!quit_) {
         SDL_Event ev;
@@ -176,15 +180,17 @@ void GameLoop::handleEvent(const SDL_Event& ev) {
         if (!buttonFrom(ev.button.button, b)) break;
         const int x = std::clamp(ev.button.x, 0, presenter_.width() - 1);
         const int y = std::clamp(ev.button.y, 0, presenter_.height() - 1);
-        const ShiftState sh = shiftFrom(static_cast<Uint16>(SDL_GetModState()));
-        if (ev.type == SDL_MOUSEBUTTONDOWN) guarded([&] { game_.mouseDown(b, sh, x, y); });
+        const ShiftState sh = shiftFrom(heldMods_);
+        // The window system's own double click: its time and distance, not ours.
+        const bool doubleClick = ev.button.clicks >= 2;
+        if (ev.type == SDL_MOUSEBUTTONDOWN) guarded([&] { game_.mouseDown(b, sh, x, y, doubleClick); });
         else guarded([&] { game_.mouseUp(b, sh, x, y); });
         break;
     }
     case SDL_MOUSEMOTION: {
         const int x = std::clamp(ev.motion.x, 0, presenter_.width() - 1);
         const int y = std::clamp(ev.motion.y, 0, presenter_.height() - 1);
-        const ShiftState sh = shiftFrom(static_cast<Uint16>(SDL_GetModState()));
+        const ShiftState sh = shiftFrom(heldMods_);
         guarded([&] { game_.mouseMove(sh, x, y); });
         break;
     }
@@ -196,23 +202,29 @@ void GameLoop::handleEvent(const SDL_Event& ev) {
         break;
     }
     case SDL_KEYDOWN: {
+        // Each key event carries the modifiers as they stood when it happened;
+        // the mouse events after it in the queue take them from here.
+        heldMods_ = ev.key.keysym.mod;
         const SDL_Keycode k = ev.key.keysym.sym;
         // The close key, also when no window manager takes it.
         if (k == SDLK_F4 && (ev.key.keysym.mod & KMOD_ALT) != 0) {
             quit_ = true;
             break;
         }
-        const int code = virtualKey(k);
+        const int code = virtualKey(k, ev.key.keysym.mod);
         if (code != 0) guarded([&] { game_.keyDown(code, shiftFrom(ev.key.keysym.mod)); });
         break;
     }
     case SDL_KEYUP: {
-        const int code = virtualKey(ev.key.keysym.sym);
-        if (code != 0) guarded([&] { game_.keyUp(code, shiftFrom(ev.key.keysym.mod)); });
+        heldMods_ = ev.key.keysym.mod;
+        // Every release reaches the game, also of a key it has no code for
+        // (0): a release ends the arrow scrolling whatever the key.
+        const int code = virtualKey(ev.key.keysym.sym, ev.key.keysym.mod);
+        guarded([&] { game_.keyUp(code, shiftFrom(ev.key.keysym.mod)); });
         break;
     }
     case SDL_TEXTINPUT: {
-        const std::string text = utf8ToLatin1(ev.text.text);
+        const std::string text = ev.text.text;
         if (!text.empty()) guarded([&] { game_.textInput(text); });
         break;
     }

@@ -25,8 +25,8 @@ public:
     // FormCreate, the loop until the program ends, then FormDestroy.
     void run();
 
-    // Message boxes: a box drawn in the window when the system has none, and
-    // the error box for an error that escaped a handler (the game goes on).
+    // Message boxes: a box drawn in the window over the frame as it stands,
+    // and the error box for an error that escaped a handler (the game goes on).
     bool drawnBox(const std::string& title, const std::string& text);
     void reportError(const std::string& text);
 
@@ -52,4 +52,5 @@ private:
     TickLog* tickLog_;
     FrameLog* frameLog_;
     bool quit_ = false;
+    Uint16 heldMods_ = 0;            // Shift, Ctrl and Alt as the last key event in the queue left them
 };

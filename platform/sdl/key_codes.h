@@ -7,8 +7,26 @@
 #include <array>
 #include <utility>
 
-// 0 for keys the game has no code for.
-inline int virtualKey(SDL_Keycode k) {
+// 0 for keys the game has no code for. With NumLock off (mod without
+// KMOD_NUM) the keypad's digits are the keys printed under them: arrows,
+// Home, End, the page keys, Insert and Delete.
+inline int virtualKey(SDL_Keycode k, Uint16 mod = KMOD_NUM) {
+    if ((mod & KMOD_NUM) == 0) {
+        switch (k) {
+        case SDLK_KP_0: return 0x2D;       // Insert
+        case SDLK_KP_PERIOD: return 0x2E;  // Delete
+        case SDLK_KP_1: return 0x23;       // End
+        case SDLK_KP_2: return 0x28;       // Down
+        case SDLK_KP_3: return 0x22;       // Page Down
+        case SDLK_KP_4: return 0x25;       // Left
+        case SDLK_KP_5: return 0x0C;       // Clear
+        case SDLK_KP_6: return 0x27;       // Right
+        case SDLK_KP_7: return 0x24;       // Home
+        case SDLK_KP_8: return 0x26;       // Up
+        case SDLK_KP_9: return 0x21;       // Page Up
+        default: break;
+        }
+    }
     if (k >= SDLK_a && k <= SDLK_z) return 0x41 + (k - SDLK_a);
     if (k >= SDLK_0 && k <= SDLK_9) return 0x30 + (k - SDLK_0);
     if (k >= SDLK_F1 && k <= SDLK_F12) return 0x70 + (k - SDLK_F1);

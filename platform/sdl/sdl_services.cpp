@@ -55,15 +55,15 @@ std::string SdlServices::findFile(const std::string& name) {
 }
 
 void SdlServices::messageBox(const std::string& text) {
+    // In the game window first: SDL's own box on X11 runs in a forked copy of
+    // the process that a signal to the game does not end.
+    if (gameWindowBox && gameWindowBox("VEKorath", text)) return;
     const std::string utf8 = latin1ToUtf8(text);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "VEKorath", utf8.c_str(), parent_) == 0) return;
-    if (fallbackBox && fallbackBox("VEKorath", text)) return;
     std::fprintf(stderr, "VEKorath: %s\n", utf8.c_str());
 }
 
-void showErrorBox(SDL_Window* parent, const std::string& text,
-                  const std::function<bool(const std::string&, const std::string&)>& fallback) {
+void showErrorBox(SDL_Window* parent, const std::string& text) {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "VEKorath", latin1ToUtf8(text).c_str(), parent) == 0) return;
-    if (fallback && fallback("VEKorath", text)) return;
     std::fprintf(stderr, "VEKorath: %s\n", latin1ToUtf8(text).c_str());
 }

@@ -1,7 +1,7 @@
 // SdlServices: the real Services of the program: effects through the
 // AudioMixer, the music through a MusicBackend (when there is one), files in
-// the current folder then the program's, and SDL's message box with a
-// fallback drawn in the game window. Game thread only.
+// the current folder then the program's, and message boxes drawn in the game
+// window (SDL's own box while there is none). Game thread only.
 #pragma once
 
 #include <SDL.h>
@@ -36,9 +36,10 @@ public:
 
     // The window message boxes belong to (nullptr before it exists).
     void setParentWindow(SDL_Window* w) { parent_ = w; }
-    // Shows a text when SDL cannot show its own box (a modal loop in the
-    // game window); false when it could not either.
-    std::function<bool(const std::string& title, const std::string& text)> fallbackBox;
+    // Shows a text in a modal loop of the game window, in this process, so
+    // that a termination signal still ends the game; false when there is no
+    // window (SDL's own box is then shown).
+    std::function<bool(const std::string& title, const std::string& text)> gameWindowBox;
 
 private:
     AudioMixer& mixer_;
@@ -49,7 +50,6 @@ private:
     SDL_Window* parent_ = nullptr;
 };
 
-// The standard box for an error that escaped start-up or a handler: SDL's
-// error box, else fallback (when given), else the message on stderr.
-void showErrorBox(SDL_Window* parent, const std::string& text,
-                  const std::function<bool(const std::string&, const std::string&)>& fallback = {});
+// The standard box for an error when there is no game window to draw it in
+// (start-up): SDL's error box, else the message on stderr.
+void showErrorBox(SDL_Window* parent, const std::string& text);

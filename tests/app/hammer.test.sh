@@ -4,7 +4,8 @@
 # minimap clicks, HUD buttons, the help button and its Close, keys (F2, F10,
 # F11, Esc, Enter, Pause, digits with and without Ctrl, arrows) and typed
 # letters. It must stay alive, show no box but the game's own "I cannot :-<"
-# (which a refused load shows and which is answered with its OK button), end by Alt+F4
+# (which a refused load shows, drawn in the game window, and which is answered
+# with its OK button), end by Alt+F4
 # with status 0, and its resident memory at the end must lie within 10 % of
 # what it was after the first minute. Never sent: Alt+F4 during the run, a
 # click on the exit button. VEK_HAMMER_SEED repeats a run.
@@ -34,45 +35,56 @@ sleep 4
 alive "after the title"
 
 # ---- The game's own box, as a reference ---------------------------------------
-# A load of "*.gma" (the field's first text) is refused with "I cannot :-<".
+# A load of "*.gma" (the field's first text) is refused with "I cannot :-<",
+# which the game draws in its own window. The box is found by its title bar
+# (navy, in the middle of the screen); the picture of its first rows is kept.
+BOXX=$(( W / 2 - 200 )); BOXY=$(( H / 2 - 150 ))
+# "X Y W" of the title bar in screenshot $1 ("-1 -1 0": no box).
+box_bar() {
+    local x y n
+    read -r x y <<<"$($SHOT find "$TMP/$1.png" "$BOXX" "$BOXY" 400 300 000080)"
+    n=0
+    [ "$x" -ge 0 ] && n=$($SHOT count "$TMP/$1.png" "$x" "$y" 400 1 000080)
+    echo "$x $y $n"
+}
 xdotool mousemove $(( W / 2 )) $(( H / 2 ))
 sleep 0.2
 key F10
 key Return
-REF_GEOM=
+REF_BAR=
 for _ in $(seq 30); do
-    read -r rid REF_GEOM _ <<<"$(other_windows | head -1)"
-    [ -n "$REF_GEOM" ] && break
+    shot refbox
+    read -r bx by bw <<<"$(box_bar refbox)"
+    [ "$bx" -ge 0 ] && { REF_BAR="$bx $by $bw"; break; }
     sleep 0.1
 done
-[ -n "$REF_GEOM" ] || fail "a refused load showed no box"
-sleep 0.3
-import -window "$rid" "$TMP/refbox.png" || fail "no picture of the box"
-note "the game's box: $REF_GEOM"
+[ -n "$REF_BAR" ] || fail "a refused load showed no box"
+no_box "with the game's box up"
+note "the game's box: title bar at $REF_BAR"
 
-# Answers the game's box with its OK button; fails on any other window.
+# Answers the game's box with its OK button; fails on any other box or window.
 boxes=0
 answer_boxes() {
-    local id geom rest size pos
+    local bx by bw
+    no_box "during the hammering (seed $SEED)"
     for _ in 1 2 3; do
-        read -r id geom rest <<<"$(other_windows | head -1)"
-        [ -z "$id" ] && return 0
-        sleep 0.2
-        import -window "$id" "$TMP/box.png" 2>/dev/null
-        if [ "$geom" != "$REF_GEOM" ]; then fail "a box besides the game's: $geom $rest"; fi
+        shot box
+        read -r bx by bw <<<"$(box_bar box)"
+        [ "$bx" -lt 0 ] && return 0
+        [ "$bx $by $bw" = "$REF_BAR" ] || { cp "$TMP/box.png" "$TMP/strange-box.png"; fail "a box besides the game's: $bx $by $bw"; }
         local d
-        d=$($SHOT diff "$TMP/refbox.png" "$TMP/box.png")
-        size=${geom%%+*}
-        [ "$d" -le $(( ${size%%x*} * ${size#*x} / 10 )) ] || { cp "$TMP/box.png" "$TMP/strange-box.png"; fail "a box with another text ($d pixels differ)"; }
-        # Its OK button is centred near its bottom edge.
-        pos=${geom#*+}
-        xdotool mousemove $(( ${pos%%+*} + ${size%%x*} / 2 )) $(( ${pos#*+} + ${size#*x} - 27 ))
+        d=$($SHOT diff "$TMP/refbox.png" "$TMP/box.png" $(( bx - 1 )) $(( by - 1 )) $(( bw + 2 )) 60)
+        [ "$d" -le $(( (bw + 2) * 6 )) ] || { cp "$TMP/box.png" "$TMP/strange-box.png"; fail "a box with another text ($d pixels differ)"; }
+        # Its OK button is centred under the text.
+        xdotool mousemove $(( W / 2 )) $(( by + 84 ))
         sleep 0.1
         xdotool click 1
         boxes=$(( boxes + 1 ))
         sleep 0.3
     done
-    [ -z "$(other_windows)" ] || fail "the box did not go away"
+    shot box
+    read -r bx _ <<<"$(box_bar box)"
+    [ "$bx" -lt 0 ] || fail "the box did not go away"
 }
 answer_boxes
 

@@ -1,5 +1,5 @@
 // The real window's pure parts: its timers on the wall clock, the key-code
-// table and the text conversions at the SDL boundary.
+// table and the text conversion at the SDL boundary.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,13 +71,22 @@ TEST(VirtualKey, MapsTheKeysTheGameReads) {
     for (const Case& c : cases) EXPECT_EQ(virtualKey(c.sdl), c.vk) << SDL_GetKeyName(c.sdl);
 }
 
-TEST(TextEncoding, Latin1AndUtf8RoundTrip) {
-    std::string all;
-    for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
-    EXPECT_EQ(utf8ToLatin1(latin1ToUtf8(all)), all);
+// With NumLock off the keypad's digits are the keys printed under them, as
+// the window system gives them; with it on they stay the keypad's digits.
+TEST(VirtualKey, KeypadFollowsNumLock) {
+    struct Case { SDL_Keycode sdl; int numLockOff, numLockOn; };
+    const std::vector<Case> cases = {
+        {SDLK_KP_4, 0x25, 0x64}, {SDLK_KP_8, 0x26, 0x68}, {SDLK_KP_6, 0x27, 0x66}, {SDLK_KP_2, 0x28, 0x62},
+        {SDLK_KP_7, 0x24, 0x67}, {SDLK_KP_1, 0x23, 0x61}, {SDLK_KP_9, 0x21, 0x69}, {SDLK_KP_3, 0x22, 0x63},
+        {SDLK_KP_0, 0x2D, 0x60}, {SDLK_KP_PERIOD, 0x2E, 0x6E}, {SDLK_LEFT, 0x25, 0x25}, {SDLK_a, 0x41, 0x41},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(virtualKey(c.sdl, KMOD_NONE), c.numLockOff) << SDL_GetKeyName(c.sdl);
+        EXPECT_EQ(virtualKey(c.sdl, KMOD_NUM | KMOD_SHIFT), c.numLockOn) << SDL_GetKeyName(c.sdl);
+    }
+}
+
+TEST(TextEncoding, Latin1ToUtf8) {
     EXPECT_EQ(latin1ToUtf8("\xE9t\xE9"), "\xC3\xA9t\xC3\xA9");
-    // Beyond Latin-1, and broken sequences, are dropped.
-    EXPECT_EQ(utf8ToLatin1("a\xE2\x82\xAC" "b\xF0\x9F\x98\x80" "c"), "abc");
-    EXPECT_EQ(utf8ToLatin1("x\xC3"), "x");
-    EXPECT_EQ(utf8ToLatin1("\x80y\xC3z"), "yz");
+    EXPECT_EQ(latin1ToUtf8("I cannot :-<"), "I cannot :-<");
 }

@@ -35,10 +35,12 @@ int runIn(const std::string& dir, const std::string& args) {
 }
 
 // The panel's list rows start at y 49, 16 pixels each, at the screen's right edge.
-std::string clickRow(int at, int row) {
+// dbl marks the press as the window system's second of a double click.
+std::string clickRow(int at, int row, bool dbl = false) {
     const int x = 1024 - 169 + 30, y = 49 + 16 * row + 8;
-    return "at " + std::to_string(at) + " mouse-down left " + std::to_string(x) + " " + std::to_string(y) + "\n" +
-           "at " + std::to_string(at) + " mouse-up left " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    return "at " + std::to_string(at) + " mouse-down left " + std::to_string(x) + " " + std::to_string(y) +
+           (dbl ? " double\n" : "\n") + "at " + std::to_string(at) + " mouse-up left " + std::to_string(x) + " " +
+           std::to_string(y) + "\n";
 }
 
 std::string eraseField(int at) {
@@ -69,13 +71,20 @@ TEST(SavePanel, SaveByTypingThenLoadByChoosingRestoresTheGame) {
     EXPECT_TRUE(report.arr("messageBoxes").empty());
 }
 
-TEST(SavePanel, DoubleClickOnARowLoadsIt) {
+TEST(SavePanel, DoubleClickOnARowLoadsItAndTwoPlainPressesDoNot) {
     const std::string dir = driverFolder();
-    ASSERT_EQ(runIn(dir, "--seed 3 --ticks 12 --save beta.gma"), 0);
-    ASSERT_TRUE(writeText(dir + "dbl.ev", "at 0 mouse-move 500 400\nat 2 key-down 121\n" + clickRow(2, 0) +
-                                              clickRow(2, 0)));
-    ASSERT_EQ(runIn(dir, "--seed 4 --events dbl.ev --ticks 2 --save after.gma --report dbl.json"), 0);
-    EXPECT_EQ(readBytes(dir + "after.gma"), readBytes(dir + "beta.gma"));
+    ASSERT_EQ(runIn(dir, "--seed 3 --ticks 12 --save beta.gma"), 0);  // row 0 of the list
+    // The double click is the window system's word, not two presses in one tick.
+    const std::string open = "at 0 mouse-move 500 400\nat 2 key-down 121\n";
+    ASSERT_TRUE(writeText(dir + "one.ev", open + clickRow(2, 0)));
+    ASSERT_TRUE(writeText(dir + "two.ev", open + clickRow(2, 0) + clickRow(2, 0)));
+    ASSERT_EQ(runIn(dir, "--seed 4 --events one.ev --ticks 2 --save z1"), 0);
+    ASSERT_EQ(runIn(dir, "--seed 4 --events two.ev --ticks 2 --save z2"), 0);
+    EXPECT_EQ(readBytes(dir + "z2"), readBytes(dir + "z1"));
+    EXPECT_NE(readBytes(dir + "z2"), readBytes(dir + "beta.gma"));
+    ASSERT_TRUE(writeText(dir + "dbl.ev", open + clickRow(2, 0) + clickRow(3, 0, true)));
+    ASSERT_EQ(runIn(dir, "--seed 4 --events dbl.ev --ticks 3 --save z3"), 0);
+    EXPECT_EQ(readBytes(dir + "z3"), readBytes(dir + "beta.gma"));
 }
 
 TEST(SavePanel, NameWithoutExtensionIsSavedAsTypedAndNotListed) {
@@ -276,4 +285,58 @@ TEST(SavePanel, NothingOpensOrIsWrittenUnderTheTitle) {
     const std::vector<uint8_t> saved = readBytes((dir / "first.gma").string());
     EXPECT_EQ(saved, encodeSavedGame(s));
     EXPECT_EQ(savedGameFault(saved), "");
+}
+
+// Typed names reach the disk as the UTF-8 the window system typed: a Greek
+// letter is not dropped into another file's name, Backspace takes a whole
+// character, and a name longer than the file system takes is refused whole.
+TEST(SavePanel, TypedNamesAreKeptWholeInUtf8) {
+    TestGame g;
+    TfrmZrStart& w = *g.window;
+    GameState& s = g.s();
+    g.ticks(2);
+    const fs::path dir = fs::path(tempPath("x")).parent_path() / "utf8";
+    fs::create_directories(dir);
+    s.programFolder = dir.string() + "/";
+    TestGame other(9);
+    ASSERT_TRUE(saveTo(other.s(), (dir / "mega.gma").string()));
+    const auto mega = readBytes((dir / "mega.gma").string());
+    auto saveAs = [&](const std::string& typed) {
+        g.services->messageBoxes.clear();
+        w.keyDown(vk::F11, {});
+        w.textInput(typed);
+        w.keyDown(vk::Return, {});
+    };
+    const std::string omega = "\xCE\xA9mega.gma", nihon = "\xE6\x97\xA5\xE6\x9C\xAC.gma";
+    saveAs(omega);
+    saveAs(nihon);
+    EXPECT_TRUE(g.services->messageBoxes.empty());
+    EXPECT_EQ(readBytes((dir / omega).string()), encodeSavedGame(s));
+    EXPECT_EQ(readBytes((dir / nihon).string()), encodeSavedGame(s));
+    EXPECT_EQ(readBytes((dir / "mega.gma").string()), mega);
+    EXPECT_FALSE(fs::exists(dir / ".gma"));
+
+    // Editing steps over whole characters: Left over "Ωm", Backspace takes Ω.
+    w.keyDown(vk::F10, {});
+    w.textInput("\xCE\xA9m.gma");
+    for (int k = 0; k < 5; ++k) w.keyDown(vk::Left, {});
+    w.keyDown(vk::Back, {});
+    EXPECT_EQ(s.savePanel.fileName, "m.gma");
+    w.textInput("\xC3\xA9");
+    w.keyDown(vk::Delete, {});
+    EXPECT_EQ(s.savePanel.fileName, "\xC3\xA9.gma");
+    w.keyDown(vk::Escape, {});
+
+    // Over 200 bytes is kept whole; past the file system's limit is refused.
+    const std::string longName = std::string(226, 'a') + ".gma";
+    saveAs(longName);
+    EXPECT_TRUE(g.services->messageBoxes.empty());
+    EXPECT_EQ(readBytes((dir / longName).string()), encodeSavedGame(s));
+    const auto files = filesBelow(dir);
+    for (const std::string& tooLong : {std::string(252, 'b') + ".gma", std::string(250, 'x') + "\xCE\xA9.gma"}) {
+        saveAs(tooLong);
+        ASSERT_EQ(g.services->messageBoxes.size(), 1u) << tooLong.size();
+        EXPECT_EQ(g.services->messageBoxes[0].text, "I cannot :-<");
+        EXPECT_TRUE(filesBelow(dir) == files) << "nothing written under a cut name";
+    }
 }

@@ -174,3 +174,55 @@ TEST_F(HudTest, EveryCallsignFitsOnTheScreen) {
         EXPECT_LE(word.size(), 6u) << word;
     }
 }
+
+// "Population: N peoples" is written at W - 136 and must end left of the
+// panel's border (its groove at W - 5) for every population the game reaches:
+// growth stops once a planet holds 990000, the last step adds at most a fifth
+// and 9, and each landing colonizer adds 200, so at most seven digits in any
+// game that is played. Each digit count is tried with each digit, widths
+// measured by what is drawn; a line that fits is drawn exactly as before.
+TEST_F(HudTest, EveryPopulationFitsInsideThePanel) {
+    paintAtlas(350, 879, 496, 1065, platform::Black);  // the panel's picture: only the text is lit
+    GameObject& p = planet(PlayerClan);
+    p.fuelRichness = p.ironRichness = p.fertility = 0;
+    focus(5);
+    auto inkRight = [&] {
+        int right = -1;
+        for (int y = H - 255; y < H - 241; ++y)
+            for (int x = W - 136; x < W; ++x)
+                if (px(x, y) != platform::Black) right = std::max(right, x);
+        return right;
+    };
+    std::vector<int32_t> people = {0, 50, 1188007, 1188207 + 200 * 40};
+    for (int digits = 1; digits <= 7; ++digits)
+        for (int d = 0; d <= 9; ++d) {
+            int32_t v = 0;
+            for (int k = 0; k < digits; ++k) v = v * 10 + d;
+            people.push_back(v);
+        }
+    int widest = 0, squeezed = 0;
+    for (const int32_t v : people) {
+        p.people = v;
+        runHud();
+        const int right = inkRight();
+        EXPECT_LT(right, W - 5) << v << " peoples runs over the border";
+        EXPECT_EQ(textAtOr(W - 136, H - 255), "Population: " + std::to_string(v) + " peoples");
+        // The whole line is there: it starts where it always did.
+        platform::Bitmap alone(200, 20);
+        platform::drawText(alone, 0, 0, hud::FD, "Population: " + std::to_string(v) + " peoples");
+        int full = 0;
+        for (int x = 0; x < alone.width(); ++x)
+            for (int y = 0; y < alone.height(); ++y)
+                if (alone.pixel(x, y) != platform::Black) full = x + 1;
+        if (full <= 131) {
+            for (int x = 0; x < 131; ++x)
+                for (int y = 0; y < 14; ++y)
+                    ASSERT_EQ(px(W - 136 + x, H - 255 + y), alone.pixel(x, y)) << v << " fits and is drawn as ever";
+        } else {
+            ++squeezed;
+        }
+        widest = std::max(widest, full);
+    }
+    std::printf("widest line %d pixels, %d of %zu lines drawn tighter\n", widest, squeezed, people.size());
+    EXPECT_GT(squeezed, 0) << "the longest lines would run over without the tighter letters";
+}

@@ -48,7 +48,7 @@ TEST(Headless, UnusableArgumentsAndEventsExitWithTwo) {
     const std::vector<std::string> badLines = {
         "at x key-down 39", "at 1 key-down", "at 1 key-down 300", "at 1 key-up 39 shift", "at -1 mouse-move 1 1",
         "at 1 mouse-move 1", "at 1 text hello", "at 1 text \"unterminated", "at 1 jump", "1 key-down 39",
-        "at 1 mouse-up left 1 1 alt"};
+        "at 1 mouse-up left 1 1 alt alt", "at 1 mouse-up left 1 1 double", "at 1 mouse-down left 1 1 double double"};
     for (const std::string& line : badLines) {
         ASSERT_TRUE(writeText(events, "at 0 key-down 39\n" + line + "\n"));
         r = runHeadless({"--seed", "1", "--events", events});

@@ -86,12 +86,15 @@ bool toButton(const Word& w, MouseButton& b) {
     return true;
 }
 
-// Optional trailing "shift" and "ctrl", each at most once, in any order.
-bool toShift(const std::vector<Word>& words, size_t from, ShiftState& sh) {
+// Optional trailing "shift" and "ctrl" (and "double" where dbl is given),
+// each at most once, in any order.
+bool toShift(const std::vector<Word>& words, size_t from, ShiftState& sh, bool* dbl = nullptr) {
     for (size_t k = from; k < words.size(); ++k) {
         const Word& w = words[k];
         if (!w.quoted && w.text == "shift" && !sh.shift) sh.shift = true;
         else if (!w.quoted && w.text == "ctrl" && !sh.ctrl) sh.ctrl = true;
+        else if (!w.quoted && w.text == "alt" && !sh.alt) sh.alt = true;
+        else if (dbl != nullptr && !w.quoted && w.text == "double" && !*dbl) *dbl = true;
         else return false;
     }
     return true;
@@ -105,6 +108,7 @@ std::string shiftWords(const ShiftState& sh) {
     std::string out;
     if (sh.shift) out += " shift";
     if (sh.ctrl) out += " ctrl";
+    if (sh.alt) out += " alt";
     return out;
 }
 
@@ -116,12 +120,11 @@ std::string parseLine(const std::vector<Word>& w, InputEvent& e) {
         e.type = what == "mouse-down" ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
         if (w.size() < 6 || !toButton(w[3], e.button)) return "expected left, right or middle";
         if (!toInt(w[4], INT_MIN, INT_MAX, e.x) || !toInt(w[5], INT_MIN, INT_MAX, e.y)) return "bad position";
-        size_t from = 6;
-        if (e.type == InputEvent::Type::MouseDown && w.size() > 6 && !w[6].quoted && w[6].text == "double") {
-            e.doubleClick = true;
-            ++from;
+        if (e.type == InputEvent::Type::MouseDown) {
+            if (!toShift(w, 6, e.shift, &e.doubleClick)) return "expected shift, ctrl, alt or double after the position";
+        } else if (!toShift(w, 6, e.shift)) {
+            return "expected shift, ctrl or alt after the position";
         }
-        if (!toShift(w, from, e.shift)) return "expected shift or ctrl after the position";
         return {};
     }
     if (what == "mouse-wheel") {
@@ -133,7 +136,7 @@ std::string parseLine(const std::vector<Word>& w, InputEvent& e) {
         e.type = InputEvent::Type::MouseMove;
         if (w.size() < 5 || !toInt(w[3], INT_MIN, INT_MAX, e.x) || !toInt(w[4], INT_MIN, INT_MAX, e.y))
             return "bad position";
-        if (!toShift(w, 5, e.shift)) return "expected shift or ctrl after the position";
+        if (!toShift(w, 5, e.shift)) return "expected shift, ctrl or alt after the position";
         return {};
     }
     if (what == "key-down" || what == "key-up") {
@@ -141,7 +144,7 @@ std::string parseLine(const std::vector<Word>& w, InputEvent& e) {
         e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
         if (w.size() < 4 || !toInt(w[3], 1, 255, e.key)) return "bad virtual-key code";
         if (!down && w.size() > 4) return "key-up takes only the key";
-        if (!toShift(w, 4, e.shift)) return "expected shift or ctrl after the key";
+        if (!toShift(w, 4, e.shift)) return "expected shift, ctrl or alt after the key";
         return {};
     }
     if (what == "text") {

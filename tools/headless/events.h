@@ -27,13 +27,16 @@ struct EventsError {
 };
 
 // Parses the whole file text. Lines:
-//   at T mouse-down left|right|middle X Y [double] [shift] [ctrl]
-//   at T mouse-move X Y [shift] [ctrl]
-//   at T mouse-up left|right|middle X Y [shift] [ctrl]
+//   at T mouse-down left|right|middle X Y [shift] [ctrl] [alt] [double]
+//   at T mouse-move X Y [shift] [ctrl] [alt]
+//   at T mouse-up left|right|middle X Y [shift] [ctrl] [alt]
 //   at T mouse-wheel DELTA               (120 a notch, positive away from the user)
-//   at T key-down VK [shift] [ctrl]      (VK decimal or 0x hex)
+//   at T key-down VK [shift] [ctrl] [alt]    (VK decimal or 0x hex)
 //   at T key-up VK
 //   at T text "..."                      (\" and \\ inside the quotes)
+// The modifier words are the keys held as the event happened, in any order.
+// "double" marks the press the window system counted as the second of a
+// double click (the window keeps no clock of its own for that).
 // '#' outside a quoted text starts a comment; blank lines are ignored.
 // The events come back in delivery order: by T, then in file order.
 EventsError parseEvents(const std::string& text, std::vector<InputEvent>& events);

@@ -90,6 +90,7 @@ std::unique_ptr<GameState> smallWorld() {
     placePlanet(*s, 2, NeutralOwner, 9000, 9000);
     placeCruiser(*s, 81, 2, kind::Zerkovan, 6000, 6000);
     placeCruiser(*s, 82, 3, kind::Wreck, 7000, 7000);
+    s->obj(82).forceField = 2;  // its explosion's countdown
     const int g = placeCruiser(*s, 83, 1, kind::Gengar, 5100, 5100);
     s->obj(g).guarding = 1;
     s->obj(g).guardPlanet = 1;
@@ -211,6 +212,8 @@ TEST(SavedGame, AcceptsWhatTheGameNeverReads) {
     s->obj(81).guardPlanet = -1;
     placePlanet(*s, 3, 4, 100, 100);
     s->obj(3).kind = kind::Wreck;
+    s->obj(3).forceField = 3;  // the ends of the wrecks' countdown
+    s->obj(82).forceField = 0;
     s->cameraX = -454656;       // where a minimap drag to the left edge puts it
     s->bookmarkY[3] = 1 << 28;  // the end of the camera's range
     s->year = -40;
@@ -280,6 +283,9 @@ const Corruption corruptions[] = {
     {"mineLevel 6", at(1, 108), 6, 4},
     {"mineLevel -1", at(2, 108), -1, 4},
     {"planet maxForceField 0", at(1, 12), 0, 4},
+    {"wreck countdown 4", at(82, 8), 4, 4},
+    {"wreck countdown -1", at(82, 8), -1, 4},
+    {"wreck countdown 2^31 - 1", at(82, 8), INT32_MAX, 4},
     {"direction 0", at(81, 16), 0, 4},
     {"direction 17", at(83, 16), 17, 4},
     {"heading NaN", at(81, 48), 0x7FC00000, 4},
@@ -317,6 +323,43 @@ TEST(SavedGame, RefusedFilesLeaveTheGameUntouched) {
         EXPECT_FALSE(decodeSavedGame(s, wrong)) << size;
     }
     ASSERT_EQ(encodeSavedGame(s), before);
+}
+
+// Every cruiser slot but the player's a wreck: with a countdown the tick makes, the slots are
+// free again three ticks after the load; with one far above it they would
+// stay taken and no clan could build again, so the file is refused.
+TEST(SavedGame, AWrecksCountdownIsAtMostThree) {
+    for (int32_t countdown : {3, 4, INT32_MAX}) {
+        TestGame g(5, 640, 480);
+        g.ticks(2);
+        auto bytes = encodeSavedGame(g.s());
+        for (int i = FirstCruiser; i <= HighestObjectCap; ++i) {
+            GameObject o = decodeRecord(&bytes[recordAt(i)]);
+            if (o.alive && o.owner == PlayerClan) continue;  // the game goes on
+            o.alive = 1;
+            o.kind = kind::Wreck;
+            o.owner = 2 + i % 7;
+            o.x = o.y = 30000;
+            o.forceField = countdown;
+            encodeRecord(o, &bytes[recordAt(i)]);
+        }
+        putI32(&bytes[12], HighestObjectCap);
+        const std::string path = tempPath("wrecks.gma");
+        ASSERT_TRUE(writeText(path, std::string(bytes.begin(), bytes.end())));
+        g.services->messageBoxes.clear();
+        const bool loaded = loadFrom(g.s(), path);
+        EXPECT_EQ(loaded, countdown <= 3) << countdown;
+        if (!loaded) {
+            ASSERT_EQ(g.services->messageBoxes.size(), 1u);
+            EXPECT_EQ(g.services->messageBoxes[0].text, "I cannot :-<");
+            continue;
+        }
+        g.ticks(3);
+        int wrecks = 0;
+        for (int i = FirstCruiser; i < MaxObjects; ++i)
+            wrecks += g.s().obj(i).alive && g.s().obj(i).kind == kind::Wreck;
+        EXPECT_EQ(wrecks, 0);
+    }
 }
 
 TEST(SavedGame, LoadOfABadFileShowsTheMessageBox) {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -60,6 +61,9 @@ uint64_t clockSeed() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit then fails (EFBIG) and the save says
+    // "I cannot :-<" instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Bad options are told before anything opens: the game never starts half-configured.
     const OptionsOutcome options = readOptions(argc, argv, configHome() + "vekorath/settings.ini");
     if (!options.start) {

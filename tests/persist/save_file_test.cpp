@@ -2,6 +2,7 @@
 // refuses bad files without touching the game, and the safe save.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -458,6 +459,41 @@ TEST(SavedGame, SafeSaveKeepsTheOldFileWhenAnyStepFails) {
     EXPECT_EQ(readBytes(path), encodeSavedGame(*s));
     EXPECT_EQ(filesIn(folder), 1u);
     EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+// A save first removes what a save killed half way left in its folder: only
+// plain files of the temporary name, no longer than a saved game, whose
+// process is gone.
+TEST(SavedGame, ASaveRemovesOnlyTheStaleFilesOfKilledSaves) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child), self = std::to_string(::getpid());
+    const std::string path = tempPath("game.gma"), folder = fs::path(path).parent_path().string() + "/";
+    const std::string partial(1000, 'x');
+    const std::vector<std::string> stale = {"game.gma.tmp-" + dead + "-0", "other.gma.tmp-" + dead + "-17",
+                                            "x.tmp-" + dead + "-0"};
+    const std::vector<std::string> kept = {
+        "game.gma.tmp-" + dead + "-0.bak", "game.gma.tmp-" + dead, "game.gma.tmp--0", ".tmp-" + dead + "-0",
+        "game.gma.tmp-+" + dead + "-0",
+        "game.gma.tmp-" + self + "-9",                         // this process's own
+        "game.gma.tmp-" + std::to_string(::getppid()) + "-0",  // a process that runs
+        "big.gma.tmp-" + dead + "-0", "dir.tmp-" + dead + "-0", "link.tmp-" + dead + "-0", "notes.txt"};
+    for (const std::string& name : stale) ASSERT_TRUE(writeText(folder + name, partial));
+    for (const std::string& name : kept) {
+        if (name.rfind("dir", 0) == 0 || name.rfind("link", 0) == 0) continue;
+        ASSERT_TRUE(writeText(folder + name, partial));
+    }
+    fs::resize_file(folder + "big.gma.tmp-" + dead + "-0", SavedGameSize + 1);
+    fs::create_directory(folder + "dir.tmp-" + dead + "-0");
+    fs::create_symlink(folder + "notes.txt", folder + "link.tmp-" + dead + "-0");
+
+    auto s = smallWorld();
+    ASSERT_TRUE(saveTo(*s, path));
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(folder + name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(fs::symlink_status(folder + name))) << name;
+    EXPECT_EQ(readText(folder + "notes.txt"), partial);
 }
 
 TEST(SavedGame, SaveIntoAPlaceThatCannotBeWritten) {

@@ -82,9 +82,11 @@ std::string folderOf(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
-// A run of decimal digits only, as std::to_string writes a number.
+// Decimal digits as std::to_string writes an unsigned number: no sign, no
+// leading zero.
 bool isNumber(std::string_view t) {
-    return !t.empty() && t.size() <= 10 && t.find_first_not_of("0123456789") == std::string_view::npos;
+    return !t.empty() && t.size() <= 10 && t.find_first_not_of("0123456789") == std::string_view::npos &&
+           (t[0] != '0' || t.size() == 1);
 }
 
 // The process id of a name siblingName makes ("NAME.tmp-PID-N", NAME not

@@ -476,7 +476,7 @@ TEST(SavedGame, ASaveRemovesOnlyTheStaleFilesOfKilledSaves) {
                                             "x.tmp-" + dead + "-0"};
     const std::vector<std::string> kept = {
         "game.gma.tmp-" + dead + "-0.bak", "game.gma.tmp-" + dead, "game.gma.tmp--0", ".tmp-" + dead + "-0",
-        "game.gma.tmp-+" + dead + "-0",
+        "game.gma.tmp-+" + dead + "-0", "game.gma.tmp-0" + dead + "-0", "game.gma.tmp-" + dead + "-00",
         "game.gma.tmp-" + self + "-9",                         // this process's own
         "game.gma.tmp-" + std::to_string(::getppid()) + "-0",  // a process that runs
         "big.gma.tmp-" + dead + "-0", "dir.tmp-" + dead + "-0", "link.tmp-" + dead + "-0", "notes.txt"};

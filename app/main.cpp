@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <cstdio>
 #include <exception>
@@ -80,6 +81,9 @@ std::string datedRecordingPath(std::string folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit then fails (EFBIG) and the save says
+    // "I cannot :-<" instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Bad options are told before anything opens: the game never starts half-configured.
     const OptionsOutcome options = readOptions(argc, argv, configHome() + "vekorath/settings.ini");
     if (!options.start) {

@@ -75,6 +75,9 @@ std::string recordFault(const GameObject& o, int i) {
         if (!inRange(o.mineLevel, 0, 5)) return at("mineLevel", i);          // picks the mine digit sprite
         if (o.maxForceField <= 0) return at("maxForceField", i);             // divides the planet's bar
     }
+    // The tick makes a wreck with a countdown of 3 and frees it at 0; a larger
+    // one would hold its slot (and so a clan's building) for ever.
+    if (o.kind == kind::Wreck && !inRange(o.forceField, 0, 3)) return at("wreck countdown", i);
     if (isCruiserKind(o.kind)) {
         if (!inRange(o.direction, 1, 16)) return at("direction", i);         // indexes the sprite tables
         if (!std::isfinite(o.heading)) return at("heading", i);             // the move converts it to units

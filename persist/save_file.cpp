@@ -3,13 +3,16 @@
 #include "persist/save_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "persist/save_access.h"
 #include "persist/save_record.h"
@@ -74,12 +77,61 @@ std::string siblingName(const std::string& path) {
     return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
 }
 
+// The folder of path, "." for a bare name.
+std::string folderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// Decimal digits as std::to_string writes an unsigned number: no sign, no
+// leading zero.
+bool isNumber(std::string_view t) {
+    return !t.empty() && t.size() <= 10 && t.find_first_not_of("0123456789") == std::string_view::npos &&
+           (t[0] != '0' || t.size() == 1);
+}
+
+// The process id of a name siblingName makes ("NAME.tmp-PID-N", NAME not
+// empty), or 0 when the name is not of that form.
+pid_t tempFileOwner(std::string_view name) {
+    const size_t dash = name.rfind('-');
+    if (dash == std::string_view::npos || !isNumber(name.substr(dash + 1))) return 0;
+    const std::string_view head = name.substr(0, dash);
+    const size_t mark = head.rfind(".tmp-");
+    if (mark == std::string_view::npos || mark == 0) return 0;
+    const std::string_view pid = head.substr(mark + 5);
+    long long n = 0;
+    if (!isNumber(pid) || std::from_chars(pid.data(), pid.data() + pid.size(), n).ec != std::errc() || n <= 0 ||
+        n > INT32_MAX)
+        return 0;
+    return static_cast<pid_t>(n);
+}
+
+}  // namespace
+
+void removeStaleTempFiles(const std::string& folder) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const pid_t owner = tempFileOwner(name);
+        // This process's own saves may be under way; another process's file is
+        // only stale once that process is gone (EPERM: alive, someone else's).
+        if (owner == 0 || owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        // Never more than a save writes: a partial saved game, a plain file.
+        const std::string path = it->path().string();
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            static_cast<size_t>(st.st_size) > SavedGameSize)
+            continue;
+        ::unlink(path.c_str());
+    }
+}
+
+namespace {
+
 // Flushes the folder entry of a renamed file; a folder that cannot be opened
 // for this (some file systems) does not make the save fail.
 void syncFolder(const std::string& path) {
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
@@ -138,6 +190,9 @@ bool decodeSavedGame(GameState& s, const std::vector<uint8_t>& bytes) {
 }
 
 bool saveGameFile(const GameState& s, const std::string& path, const SaveFileOps& ops) {
+    // What a save killed half way left here goes first: it may be what fills
+    // the disk.
+    removeStaleTempFiles(folderOf(path));
     // Only a saved game is ever replaced: a typed name may be the callsign
     // words or any other file. A read-only one is refused too, as the plain
     // truncating save would refuse it.

@@ -52,10 +52,18 @@ struct SaveFileOps {
     SaveFileOps();
 };
 
+// Removes from folder the files a safe save left when its process was killed
+// half way: plain files named "NAME.tmp-PID-N" no longer than a saved game,
+// whose process PID no longer runs. Nothing else is touched.
+void removeStaleTempFiles(const std::string& folder);
+
 // Saves the game to path: writes a new file beside it and renames it over
 // path only when every byte was written, flushed and closed. On failure the
 // old file stays as it was, the new one is removed, the message box
-// "I cannot :-<" is shown through s.services, and false is returned. An
+// "I cannot :-<" is shown through s.services, and false is returned. A write
+// past the file-size limit fails the same way once SIGXFSZ is ignored, as the
+// programs do at start-up. Stale files of killed saves in path's folder are
+// removed first (removeStaleTempFiles). An
 // existing file that is not a saved game (a folder, a file of another size) or
 // cannot be written (read-only) is refused the same way and left as it is, and
 // so is a game whose bytes decodeSavedGame would refuse.

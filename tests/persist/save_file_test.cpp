@@ -2,6 +2,7 @@
 // refuses bad files without touching the game, and the safe save.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -90,6 +91,7 @@ std::unique_ptr<GameState> smallWorld() {
     placePlanet(*s, 2, NeutralOwner, 9000, 9000);
     placeCruiser(*s, 81, 2, kind::Zerkovan, 6000, 6000);
     placeCruiser(*s, 82, 3, kind::Wreck, 7000, 7000);
+    s->obj(82).forceField = 2;  // its explosion's countdown
     const int g = placeCruiser(*s, 83, 1, kind::Gengar, 5100, 5100);
     s->obj(g).guarding = 1;
     s->obj(g).guardPlanet = 1;
@@ -211,6 +213,8 @@ TEST(SavedGame, AcceptsWhatTheGameNeverReads) {
     s->obj(81).guardPlanet = -1;
     placePlanet(*s, 3, 4, 100, 100);
     s->obj(3).kind = kind::Wreck;
+    s->obj(3).forceField = 3;  // the ends of the wrecks' countdown
+    s->obj(82).forceField = 0;
     s->cameraX = -454656;       // where a minimap drag to the left edge puts it
     s->bookmarkY[3] = 1 << 28;  // the end of the camera's range
     s->year = -40;
@@ -280,6 +284,9 @@ const Corruption corruptions[] = {
     {"mineLevel 6", at(1, 108), 6, 4},
     {"mineLevel -1", at(2, 108), -1, 4},
     {"planet maxForceField 0", at(1, 12), 0, 4},
+    {"wreck countdown 4", at(82, 8), 4, 4},
+    {"wreck countdown -1", at(82, 8), -1, 4},
+    {"wreck countdown 2^31 - 1", at(82, 8), INT32_MAX, 4},
     {"direction 0", at(81, 16), 0, 4},
     {"direction 17", at(83, 16), 17, 4},
     {"heading NaN", at(81, 48), 0x7FC00000, 4},
@@ -317,6 +324,43 @@ TEST(SavedGame, RefusedFilesLeaveTheGameUntouched) {
         EXPECT_FALSE(decodeSavedGame(s, wrong)) << size;
     }
     ASSERT_EQ(encodeSavedGame(s), before);
+}
+
+// Every cruiser slot but the player's a wreck: with a countdown the tick makes, the slots are
+// free again three ticks after the load; with one far above it they would
+// stay taken and no clan could build again, so the file is refused.
+TEST(SavedGame, AWrecksCountdownIsAtMostThree) {
+    for (int32_t countdown : {3, 4, INT32_MAX}) {
+        TestGame g(5, 640, 480);
+        g.ticks(2);
+        auto bytes = encodeSavedGame(g.s());
+        for (int i = FirstCruiser; i <= HighestObjectCap; ++i) {
+            GameObject o = decodeRecord(&bytes[recordAt(i)]);
+            if (o.alive && o.owner == PlayerClan) continue;  // the game goes on
+            o.alive = 1;
+            o.kind = kind::Wreck;
+            o.owner = 2 + i % 7;
+            o.x = o.y = 30000;
+            o.forceField = countdown;
+            encodeRecord(o, &bytes[recordAt(i)]);
+        }
+        putI32(&bytes[12], HighestObjectCap);
+        const std::string path = tempPath("wrecks.gma");
+        ASSERT_TRUE(writeText(path, std::string(bytes.begin(), bytes.end())));
+        g.services->messageBoxes.clear();
+        const bool loaded = loadFrom(g.s(), path);
+        EXPECT_EQ(loaded, countdown <= 3) << countdown;
+        if (!loaded) {
+            ASSERT_EQ(g.services->messageBoxes.size(), 1u);
+            EXPECT_EQ(g.services->messageBoxes[0].text, "I cannot :-<");
+            continue;
+        }
+        g.ticks(3);
+        int wrecks = 0;
+        for (int i = FirstCruiser; i < MaxObjects; ++i)
+            wrecks += g.s().obj(i).alive && g.s().obj(i).kind == kind::Wreck;
+        EXPECT_EQ(wrecks, 0);
+    }
 }
 
 TEST(SavedGame, LoadOfABadFileShowsTheMessageBox) {
@@ -415,6 +459,41 @@ TEST(SavedGame, SafeSaveKeepsTheOldFileWhenAnyStepFails) {
     EXPECT_EQ(readBytes(path), encodeSavedGame(*s));
     EXPECT_EQ(filesIn(folder), 1u);
     EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+// A save first removes what a save killed half way left in its folder: only
+// plain files of the temporary name, no longer than a saved game, whose
+// process is gone.
+TEST(SavedGame, ASaveRemovesOnlyTheStaleFilesOfKilledSaves) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child), self = std::to_string(::getpid());
+    const std::string path = tempPath("game.gma"), folder = fs::path(path).parent_path().string() + "/";
+    const std::string partial(1000, 'x');
+    const std::vector<std::string> stale = {"game.gma.tmp-" + dead + "-0", "other.gma.tmp-" + dead + "-17",
+                                            "x.tmp-" + dead + "-0"};
+    const std::vector<std::string> kept = {
+        "game.gma.tmp-" + dead + "-0.bak", "game.gma.tmp-" + dead, "game.gma.tmp--0", ".tmp-" + dead + "-0",
+        "game.gma.tmp-+" + dead + "-0", "game.gma.tmp-0" + dead + "-0", "game.gma.tmp-" + dead + "-00",
+        "game.gma.tmp-" + self + "-9",                         // this process's own
+        "game.gma.tmp-" + std::to_string(::getppid()) + "-0",  // a process that runs
+        "big.gma.tmp-" + dead + "-0", "dir.tmp-" + dead + "-0", "link.tmp-" + dead + "-0", "notes.txt"};
+    for (const std::string& name : stale) ASSERT_TRUE(writeText(folder + name, partial));
+    for (const std::string& name : kept) {
+        if (name.rfind("dir", 0) == 0 || name.rfind("link", 0) == 0) continue;
+        ASSERT_TRUE(writeText(folder + name, partial));
+    }
+    fs::resize_file(folder + "big.gma.tmp-" + dead + "-0", SavedGameSize + 1);
+    fs::create_directory(folder + "dir.tmp-" + dead + "-0");
+    fs::create_symlink(folder + "notes.txt", folder + "link.tmp-" + dead + "-0");
+
+    auto s = smallWorld();
+    ASSERT_TRUE(saveTo(*s, path));
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(folder + name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(fs::symlink_status(folder + name))) << name;
+    EXPECT_EQ(readText(folder + "notes.txt"), partial);
 }
 
 TEST(SavedGame, SaveIntoAPlaceThatCannotBeWritten) {

@@ -2,7 +2,9 @@
 // tick after tick, with the invariants checked after every tick. Eight runs
 // of their own seeds share the ticks, each a test of its own so that they go
 // side by side: VEK_SOAK_TICKS is their total, 20,000 by default;
-// VEK_SOAK_TICKS=200000 runs the long soak.
+// VEK_SOAK_TICKS=400000 runs the long soak, whose long games reach the middle
+// game. Each run prints its longest game and the most planets the computer
+// clans held.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,6 +19,11 @@
 namespace {
 
 constexpr int Runs = 8;
+// The long games' length before the player may start New, and the tick of
+// such a game at which the computer clans get a full treasury and a populous
+// home planet.
+constexpr int LongGame = 40000;
+constexpr int RichAfter = 200;
 
 int soakTicks() {
     const char* v = std::getenv("VEK_SOAK_TICKS");
@@ -39,6 +46,14 @@ TEST_P(Soak, RandomPlayKeepsEveryInvariant) {
     w.FormCreate();
     w.onStartTimer();
     RandomPlay play(w, 4242 + static_cast<uint64_t>(run), folder.path());
+    // Half the runs play long games into the middle game, with computer clans
+    // rich enough to spread over the galaxy; the others start New every few
+    // thousand ticks and load as often as they save.
+    const bool longGames = run % 2 == 0;
+    if (longGames) {
+        play.newGameAfterTicks = LongGame;
+        play.keepPlaying = true;
+    }
 
     PlayClock clock(w, services);
     int ticks = 0;
@@ -51,6 +66,12 @@ TEST_P(Soak, RandomPlayKeepsEveryInvariant) {
         ASSERT_FALSE(s.terminate) << "the player never quits, tick " << ticks;
         if (ticked) {
             ++ticks;
+            if (longGames && play.gameTicks == RichAfter) {
+                for (int c = 2; c <= 8; ++c) {
+                    s.clanFuel[c] = 48000;
+                    s.obj(c).people = 3000;  // the home planet
+                }
+            }
             const std::string fault = checkInvariants(s);
             ASSERT_EQ(fault, "") << "after tick " << ticks << " (step " << steps << ")";
         }
@@ -63,9 +84,12 @@ TEST_P(Soak, RandomPlayKeepsEveryInvariant) {
     ASSERT_EQ(ticks, wanted) << "the game stood still for " << steps << " steps";
     std::string summary;
     for (const auto& [what, n] : play.done) summary += " " + what + ": " + std::to_string(n) + ";";
-    std::printf("run %d: %d ticks in %ld steps, %d games;%s\n", run, ticks, steps, clock.games, summary.c_str());
+    std::printf("run %d: %d ticks in %ld steps, %d games, the longest %d ticks, in which one computer clan held "
+                "at most %d planets and all of them %d;%s\n",
+                run, ticks, steps, clock.games, clock.longestGame, clock.mostPlanetsOfAClan, clock.mostComputerPlanets,
+                summary.c_str());
     EXPECT_GT(play.done["save"], 0);
-    EXPECT_GT(play.done["load"], 0);
+    EXPECT_TRUE(longGames || play.done["load"] > 0) << "the long games load seldom, the others often";
 }
 
 INSTANTIATE_TEST_SUITE_P(Run, Soak, ::testing::Range(0, Runs));

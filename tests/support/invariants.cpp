@@ -78,16 +78,16 @@ std::string checkInvariants(const GameState& s, bool afterTick, bool ownTable) {
             return "clan " + std::to_string(c) + " counted " + std::to_string(s.clanCruisers[c]) +
                    " cruisers but has " + std::to_string(cruisers[c]);
         // The planets are listed in the planet pass, in index order. A listed
-        // planet is still the clan's, or was freed and came back neutral; a
-        // neutral one colonised later in the tick is not listed yet.
+        // planet may have changed hands since: freed and back as neutral, or
+        // taken by a colonizer of any other clan in the cruiser pass. A planet
+        // colonised later in the tick is not listed yet.
         if (s.clanPlanets[c] < 0 || s.clanPlanets[c] > PlanetCount)
             return "clanPlanets[" + std::to_string(c) + "] is " + std::to_string(s.clanPlanets[c]);
         listed += s.clanPlanets[c];
         int32_t last = 0;
         for (int k = 0; k < s.clanPlanets[c]; ++k) {
             const int32_t p = s.clanPlanetList[c][static_cast<size_t>(k)];
-            const int32_t owner = p > last && p <= PlanetCount ? s.obj(p).owner : 0;
-            if (owner != c && owner != NeutralOwner)
+            if (p <= last || p > PlanetCount)
                 return "clan " + std::to_string(c) + " planet list entry " + std::to_string(k) + " is " +
                        std::to_string(p);
             last = p;

@@ -3,6 +3,7 @@
 // groups, pause, New, help, and save and load through the panel.
 #include "tests/support/random_play.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -85,7 +86,7 @@ void RandomPlay::startGesture() {
     } else if (r < 988) {
         saveThroughPanel();
     } else if (r < 996) {
-        loadThroughPanel();
+        if (!keepPlaying || chance(10)) loadThroughPanel();
     } else if (r < 999) {
         ++done["help"];
         later(0, [this] {
@@ -95,7 +96,7 @@ void RandomPlay::startGesture() {
             for (const HudButton& b : s_.hudButtons)
                 if (b.command == cmd::Help) moveThenClick(b.x + 8, b.y + 8);
         });
-    } else {
+    } else if (newGameDue()) {
         ++done["new game"];
         later(0, [this] {
             w_.keyDown(vk::F2, {});
@@ -204,7 +205,7 @@ void RandomPlay::hudButton() {
     const bool context = chance(70);
     for (size_t k = 0; k < s_.hudButtons.size(); ++k) {
         const HudButton& b = s_.hudButtons[k];
-        if (b.command != 0 && b.command != cmd::Quit && (b.command != cmd::New || chance(2)) &&
+        if (b.command != 0 && b.command != cmd::Quit && (b.command != cmd::New || (newGameDue() && chance(2))) &&
             (b.command != cmd::Help || chance(5)) && (k >= 7) == context)
             shown.push_back(&b);
     }
@@ -285,8 +286,11 @@ void RandomPlay::saveThroughPanel() {
         const std::string typed = s_.savePanel.fileName;
         w_.keyDown(vk::Return, {});
         w_.keyUp(vk::Return, {});
-        if (typed == name && fault.empty() && fileBytes(folder_ + name) != encodeSavedGame(s_))
+        if (typed != name) return;
+        if (fault.empty() && fileBytes(folder_ + name) != encodeSavedGame(s_))
             fault = "the saved " + name + " does not hold the game";
+        savedAge_[name] = gameTicks;
+        lastSaved_ = name;
     });
 }
 
@@ -301,7 +305,11 @@ void RandomPlay::loadThroughPanel() {
     later(1, [this] {
         const SavePanel& p = s_.savePanel;
         if (!p.visible || p.files.empty()) return;
-        const int row = rnd(static_cast<int>(std::min<size_t>(p.files.size(), 9)));
+        int row = rnd(static_cast<int>(std::min<size_t>(p.files.size(), 9)));
+        if (keepPlaying) {
+            const auto latest = std::find(p.files.begin(), p.files.end(), lastSaved_) - p.files.begin();
+            if (latest < static_cast<long>(std::min<size_t>(p.files.size(), 9))) row = static_cast<int>(latest);
+        }
         const int x = s_.screenWidth - 169 + 8 + 10 + rnd(100), y = 48 + 16 * row + 2 + rnd(12);
         w_.mouseMove({}, x, y);
         w_.mouseDown(MouseButton::Left, {}, x, y);
@@ -312,8 +320,10 @@ void RandomPlay::loadThroughPanel() {
         if (!dbl && s_.savePanel.visible) w_.keyDown(vk::Return, {});
         if (dbl) w_.mouseUp(MouseButton::Left, {}, x, y);
         const std::vector<uint8_t> file = fileBytes(folder_ + chosen);
-        if (fault.empty() && file.size() == SavedGameSize && encodeSavedGame(s_) != file)
+        if (file.size() != SavedGameSize) return;
+        if (fault.empty() && encodeSavedGame(s_) != file)
             fault = "loading " + chosen + " did not give the file's game";
+        if (const auto age = savedAge_.find(chosen); age != savedAge_.end()) gameTicks = age->second;
     });
 }
 
@@ -347,12 +357,25 @@ bool PlayClock::step(RandomPlay& play) {
     if (s.tmrMainEnabled) {
         w_.onMainTimer();
         ticked = true;
+        int computerPlanets = 0;
+        for (int c = 2; c <= 8; ++c) {
+            planetsOfAClan_ = std::max(planetsOfAClan_, s.clanPlanets[c]);
+            computerPlanets += s.clanPlanets[c];
+        }
+        computerPlanets_ = std::max(computerPlanets_, computerPlanets);
+        if (++play.gameTicks >= longestGame) {
+            longestGame = play.gameTicks;
+            mostPlanetsOfAClan = planetsOfAClan_;
+            mostComputerPlanets = computerPlanets_;
+        }
     }
     if (!s.tmrMainEnabled && s.tmrStartEnabled) {
         startWaitMs_ += 50;
         if (startWaitMs_ >= s.tmrStartInterval) {
             w_.onStartTimer();
             ++games;
+            play.gameTicks = 0;
+            planetsOfAClan_ = computerPlanets_ = 0;
             startWaitMs_ = 0;
         }
     } else {

@@ -27,6 +27,16 @@ public:
     std::map<std::string, int> done;
     // Set when a save or load through the panel did not do what it showed.
     std::string fault;
+    // New (F2 or the screen button) only once the game in play has run this
+    // many ticks; 0: whenever the gesture comes up, a few thousand ticks apart.
+    int newGameAfterTicks = 0;
+    // A player going on with the game: a load is of the file saved last and
+    // comes a tenth as often as a save, so that the game moves on; false:
+    // loads as often as saves, of any row of the list.
+    bool keepPlaying = false;
+    // Ticks the game in play has run since its galaxy was set up (PlayClock
+    // counts them); a load through the panel brings the saved game's age.
+    int gameTicks = 0;
 
 private:
     using Action = std::function<void()>;
@@ -53,6 +63,9 @@ private:
     std::string folder_;
     std::deque<std::vector<Action>> queue_;  // front = this step
     int pausedSteps_ = 0;
+    std::map<std::string, int> savedAge_;    // gameTicks of each file saved
+    std::string lastSaved_;
+    bool newGameDue() const { return gameTicks >= newGameAfterTicks; }
 };
 
 // The headless driver's 50 ms step for a game played by RandomPlay: the
@@ -64,9 +77,15 @@ public:
     // True when a tick ran.
     bool step(RandomPlay& play);
     int games = 1;  // galaxies set up, the first included
+    // The most ticks a game reached, and the most planets one computer clan
+    // and all of them together held at the end of a tick of that game.
+    int longestGame = 0;
+    int mostPlanetsOfAClan = 0;
+    int mostComputerPlanets = 0;
 
 private:
     TfrmZrStart& w_;
     HeadlessServices& services_;
     int startWaitMs_ = 0;
+    int planetsOfAClan_ = 0, computerPlanets_ = 0;  // the same in the game in play
 };

@@ -8,18 +8,21 @@
 //
 // Exit status 0 after a run, 3 for a replay that differs from its recording, 2
 // for unusable arguments or files it cannot read or write (a refused --load is
-// not one: the game shows its message box, which the report logs, and runs on).
+// not one: the game shows its message box, which the report logs, and runs on;
+// but a --load naming a folder or a device is). The events file is read only
+// when it is a plain file of at most 64 MiB.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,7 @@
 #include "platform/headless/headless_services.h"
 #include "platform/bmp_file.h"
 #include "tools/headless/events.h"
+#include "tools/headless/input_file.h"
 #include "tools/headless/report.h"
 #include "tools/headless/virtual_time.h"
 
@@ -109,16 +113,6 @@ std::string programFolder() {
     std::string path(buf.data(), static_cast<size_t>(n));
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-}
-
-bool readWholeFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    out = ss.str();
-    return true;
 }
 
 bool writeWholeFile(const std::string& path, const std::string& text) {
@@ -220,13 +214,19 @@ int run(const Options& o) {
     std::vector<InputEvent> events;
     if (!o.events.empty()) {
         std::string text;
-        if (!readWholeFile(o.events, text)) return usage("cannot read the events file \"" + o.events + "\"");
+        if (const std::string why = readInputFile(o.events, EventsFileLimit, text); !why.empty())
+            return usage("cannot read the events file \"" + o.events + "\": " + why);
         const EventsError err = parseEvents(text, events);
         if (err.line != 0) {
             std::fprintf(stderr, "vekorath-headless: %s:%d: %s\n", o.events.c_str(), err.line, err.why.c_str());
             return 2;
         }
     }
+    // The game's load reads at most a saved game's size and refuses other
+    // files with its message box; only what is no file at all stops the run.
+    struct stat st {};
+    if (!o.load.empty() && ::stat(o.load.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return usage("--load: \"" + o.load + "\" is not a plain file");
     const uint64_t seed = o.seedGiven ? o.seed
                                       : static_cast<uint64_t>(
                                             std::chrono::system_clock::now().time_since_epoch().count());
@@ -275,6 +275,8 @@ int run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the game: a save past the file-size limit fails instead of killing.
+    std::signal(SIGXFSZ, SIG_IGN);
     Options o;
     bool help = false;
     const std::string why = parseOptions(argc, argv, o, help);

@@ -1,0 +1,85 @@
+#!/bin/bash
+# Files at the edges of what the system allows, through the headless driver:
+# a save under a file-size limit (ulimit -f) fails with "I cannot :-<" and
+# the driver runs to its end instead of being killed by SIGXFSZ, the old save
+# intact and no partial file left; a save removes the partial file a killed
+# save left, and nothing that only looks like one. --events and --load read
+# only plain files: a folder, /dev/zero and a pipe are refused with status 2,
+# and so is an events file above 64 MiB. The game's own --load refuses
+# /dev/zero and a folder before it opens anything.
+# Usage: file_limits.test.sh BUILD_DIR
+set -u
+BUILD=$(cd "$1" && pwd)
+H=$BUILD/vekorath-headless
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+cd "$TMP" || exit 1
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+boxes() { python3 -c 'import json,sys; print(",".join(b["text"] for b in json.load(open(sys.argv[1]))["messageBoxes"]))' "$1"; }
+
+# ---- a save under a file-size limit ----------------------------------------
+"$H" --seed 1 --ticks 2 --save game.gma >/dev/null 2>&1 || fail "the first save"
+cp game.gma before.gma
+# A process that is gone: its partial save is stale.
+dead=$(sh -c 'echo $$')
+head -c 1000 game.gma > "game.gma.tmp-$dead-0"
+# Look-alikes, and the file of a process that still runs (this shell).
+: > "game.gma.tmp-$dead-0.bak"
+: > "game.gma.tmp-$dead"
+: > "notes.tmp-x$dead-0"
+: > "game.gma.tmp-$$-0"
+(
+    ulimit -f 1000  # 1000 blocks of 1 KiB: less than a saved game
+    exec "$H" --seed 2 --ticks 3 --save game.gma --report limited.json
+) >limited.out 2>&1
+status=$?
+[ "$status" = 2 ] || fail "the save past the limit ends with status $status, not 2 (153 is SIGXFSZ): $(cat limited.out)"
+grep -q 'cannot save "game.gma"' limited.out || fail "no word of the failed save: $(cat limited.out)"
+[ -f limited.json ] && [ "$(boxes limited.json)" = "I cannot :-<" ] || fail "the message box was not shown"
+cmp -s game.gma before.gma || fail "the old save changed"
+[ -e "game.gma.tmp-$dead-0" ] && fail "the stale partial save stays"
+for f in "game.gma.tmp-$dead-0.bak" "game.gma.tmp-$dead" "notes.tmp-x$dead-0" "game.gma.tmp-$$-0"; do
+    [ -e "$f" ] || fail "$f was removed"
+done
+left=$(ls | grep -c '^game\.gma\.tmp-[0-9]*-[0-9]*$')
+[ "$left" = 1 ] || fail "$left temporary files of the pattern are left, not only this shell's"
+# Without the limit the same save goes through.
+"$H" --seed 2 --ticks 3 --save game.gma >/dev/null 2>&1 || fail "the save without a limit"
+[ "$(stat -c %s game.gma)" = 2589366 ] || fail "the save without a limit is not whole"
+
+# ---- input files that are no plain files -----------------------------------
+mkdir folder
+mkfifo pipe
+truncate -s 65M huge.events
+printf 'at 0 mouse-move 10 10\n' > small.events
+check_refused() {  # what expected-text args...
+    local what=$1 want=$2
+    shift 2
+    local out st
+    out=$(timeout 60 "$H" --seed 1 --ticks 1 "$@" 2>&1)
+    st=$?
+    [ "$st" = 2 ] || fail "$what: status $st, not 2"
+    case "$out" in *"$want"*) ;; *) fail "$what: \"$want\" not said: $out" ;; esac
+}
+check_refused "events folder" "it is not a plain file" --events folder
+check_refused "events /dev/zero" "it is not a plain file" --events /dev/zero
+check_refused "events pipe" "it is not a plain file" --events pipe
+check_refused "events above 64 MiB" "larger than 64 MiB" --events huge.events
+check_refused "events missing" "No such file" --events missing.events
+check_refused "load folder" "is not a plain file" --load folder
+check_refused "load /dev/zero" "is not a plain file" --load /dev/zero
+check_refused "load pipe" "is not a plain file" --load pipe
+timeout 60 "$H" --seed 1 --ticks 1 --events small.events --load before.gma >/dev/null 2>&1 ||
+    fail "plain files are read"
+
+# The game's --load is checked before any window opens.
+for f in /dev/zero folder; do
+    out=$(timeout 60 env -u DISPLAY "$BUILD/vekorath" --load "$f" 2>&1)
+    st=$?
+    [ "$st" = 2 ] || fail "the game's --load $f: status $st, not 2"
+    case "$out" in *"not a plain file"*) ;; *) fail "the game's --load $f: $out" ;; esac
+done
+
+[ "$failed" = 0 ] && echo "PASS"
+exit "$failed"

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/headless/events.h"
+#include "app/events_file.h"
 
 struct RecordingHeader {
     uint64_t seed = 0;

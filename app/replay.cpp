@@ -2,21 +2,18 @@
 #include "app/replay.h"
 
 #include <exception>
-#include <fstream>
-#include <sstream>
 
+#include "app/input_file.h"
 #include "app/recorder.h"
 #include "app/window.h"
 
 using Kind = RecordedLine::Kind;
 
 std::string loadRecording(const std::string& path, Recording& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "cannot read the recording \"" + path + "\"";
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return "cannot read the recording \"" + path + "\"";
-    const EventsError err = parseRecording(ss.str(), out);
+    std::string text;
+    if (const std::string why = readInputFile(path, RecordingFileLimit, text); !why.empty())
+        return "cannot read the recording \"" + path + "\": " + why;
+    const EventsError err = parseRecording(text, out);
     if (err.line != 0) return path + ":" + std::to_string(err.line) + ": " + err.why;
     return {};
 }

@@ -12,7 +12,7 @@
 #include "persist/save_panel_view.h"
 #include "sim/tick.h"
 #include "state/helpers.h"
-#include "tools/headless/events.h"
+#include "app/events_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "fuzz/fuzz_game.h"
 #include "tests/support/invariants.h"
-#include "tools/headless/events.h"
+#include "app/events_file.h"
 #include "tools/headless/virtual_time.h"
 
 namespace {

@@ -33,8 +33,8 @@
 #include "persist/save_file.h"
 #include "platform/headless/headless_services.h"
 #include "platform/bmp_file.h"
-#include "tools/headless/events.h"
-#include "tools/headless/input_file.h"
+#include "app/events_file.h"
+#include "app/input_file.h"
 #include "tools/headless/report.h"
 #include "tools/headless/virtual_time.h"
 

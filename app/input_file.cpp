@@ -1,4 +1,4 @@
-#include "tools/headless/input_file.h"
+#include "app/input_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 // Parsing of the headless driver's events file; nothing runs until the whole
 // file has been read without error.
-#include "tools/headless/events.h"
+#include "app/events_file.h"
 
 #include <algorithm>
 #include <cerrno>

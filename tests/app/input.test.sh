@@ -104,10 +104,12 @@ launch
 # ---- A typed UTF-8 name is saved whole ----------------------------------------
 park
 key F11
+sleep 0.5
 xdotool type --delay 40 "Ωmega.gma"
 sleep 0.3
 key Return
-sleep 1
+# A loaded machine may take a while to write it.
+for _ in $(seq 50); do [ -f "$GAMEDIR/Ωmega.gma" ] && break; sleep 0.2; done
 alive "after saving Ωmega.gma"
 no_box "after saving Ωmega.gma"
 note "files: $(cd "$GAMEDIR" && ls | grep -a gma | tr '\n' ' ')"

@@ -174,6 +174,19 @@ int writeOutputs(const Options& o, TfrmZrStart& w, HeadlessServices& services, c
 
 // A recording played with the ticks run back to back: the window's order of
 // events, timers and ticks exactly, checked at every checkpoint.
+// The game window over the headless services; false (told on standard error)
+// when the game cannot start.
+bool openWindow(std::optional<TfrmZrStart>& window, HeadlessServices& services, int width, int height,
+                uint64_t seed, const std::string& folder) {
+    try {
+        window.emplace(services, width, height, seed, folder);
+        return true;
+    } catch (const StartupError& e) {
+        std::fprintf(stderr, "vekorath-headless: %s\n", e.what());
+        return false;
+    }
+}
+
 int replay(const Options& o) {
     Recording recording;
     if (const std::string why = loadRecording(o.replay, recording); !why.empty()) {
@@ -184,12 +197,7 @@ int replay(const Options& o) {
     const std::string folder = programFolder();
     HeadlessServices services(folder);
     std::optional<TfrmZrStart> window;
-    try {
-        window.emplace(services, header.width, header.height, header.seed, folder);
-    } catch (const StartupError& e) {
-        std::fprintf(stderr, "vekorath-headless: %s\n", e.what());
-        return 2;
-    }
+    if (!openWindow(window, services, header.width, header.height, header.seed, folder)) return 2;
     TfrmZrStart& w = *window;
     services.tickSource = [&w] { return w.mainTicks(); };
     MessageWatch messages(w, services);
@@ -236,12 +244,7 @@ int run(const Options& o) {
     const std::string folder = programFolder();
     HeadlessServices services(folder);
     std::optional<TfrmZrStart> window;
-    try {
-        window.emplace(services, screen.width, screen.height, seed, folder);
-    } catch (const StartupError& e) {
-        std::fprintf(stderr, "vekorath-headless: %s\n", e.what());
-        return 2;
-    }
+    if (!openWindow(window, services, screen.width, screen.height, seed, folder)) return 2;
     TfrmZrStart& w = *window;
     services.tickSource = [&w] { return w.mainTicks(); };
     MessageWatch messages(w, services);

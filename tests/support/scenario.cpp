@@ -96,7 +96,11 @@ std::string tempPath(const std::string& name) {
         test = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : test)
         if (c == '/' || c == ' ') c = '_';
-    const fs::path folder = fs::temp_directory_path() / ("vekorath-tests-" + std::to_string(::getpid())) / test;
+    const fs::path root = fs::temp_directory_path() / ("vekorath-tests-" + std::to_string(::getpid()));
+    // A process of an earlier run may have had the same id: start empty.
+    static const bool cleared = (fs::remove_all(root), true);
+    (void)cleared;
+    const fs::path folder = root / test;
     fs::create_directories(folder);
     return (folder / name).string();
 }

@@ -142,7 +142,8 @@ std::string parseLine(const std::vector<Word>& w, InputEvent& e) {
     if (what == "key-down" || what == "key-up") {
         const bool down = what == "key-down";
         e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-        if (w.size() < 4 || !toInt(w[3], 1, 255, e.key)) return "bad virtual-key code";
+        // A release may be of a key that has no code (0): it still ends the arrow scrolling.
+        if (w.size() < 4 || !toInt(w[3], down ? 1 : 0, 255, e.key)) return "bad virtual-key code";
         if (!down && w.size() > 4) return "key-up takes only the key";
         if (!toShift(w, 4, e.shift)) return "expected shift, ctrl or alt after the key";
         return {};

@@ -32,7 +32,7 @@ struct EventsError {
 //   at T mouse-up left|right|middle X Y [shift] [ctrl] [alt]
 //   at T mouse-wheel DELTA               (120 a notch, positive away from the user)
 //   at T key-down VK [shift] [ctrl] [alt]    (VK decimal or 0x hex)
-//   at T key-up VK
+//   at T key-up VK                     (0: a key that has no code)
 //   at T text "..."                      (\" and \\ inside the quotes)
 // The modifier words are the keys held as the event happened, in any order.
 // "double" marks the press the window system counted as the second of a

@@ -90,7 +90,7 @@ ReplayPlayer::Status replayIn(const std::string& path, const std::string& folder
 
 TEST(Recording, LinesParseBackAsWritten) {
     using Kind = RecordedLine::Kind;
-    std::vector<RecordedLine> lines(9);
+    std::vector<RecordedLine> lines(11);
     lines[0].event.type = InputEvent::Type::MouseDown;
     lines[0].event.x = 944, lines[0].event.y = 56, lines[0].event.doubleClick = true, lines[0].event.shift.ctrl = true;
     lines[1].event.type = InputEvent::Type::Wheel, lines[1].event.delta = -240;
@@ -101,12 +101,15 @@ TEST(Recording, LinesParseBackAsWritten) {
     lines[6].kind = Kind::Loaded, lines[6].bytes = {9, 8};          // and of two
     lines[7].kind = Kind::LoadFailed, lines[7].text = "there is no such file";
     lines[8].kind = Kind::Checkpoint, lines[8].text = std::string(64, 'a');
+    // The window hands on the release of a key it has no code for (0), and Alt with each key.
+    lines[9].event.type = InputEvent::Type::KeyUp, lines[9].event.key = 0;
+    lines[10].event.type = InputEvent::Type::KeyDown, lines[10].event.key = 37, lines[10].event.shift.alt = true;
     std::string text = Header;
     for (size_t k = 0; k < lines.size(); ++k) {
         lines[k].at = static_cast<int>(k);
         text += formatRecordedLine(lines[k]) + "\n";
     }
-    text += "at 9 end\n";
+    text += "at 11 end\n";
     Recording r;
     const EventsError err = parseRecording(text, r);
     ASSERT_EQ(err.line, 0) << err.why;
@@ -120,6 +123,8 @@ TEST(Recording, LinesParseBackAsWritten) {
     EXPECT_EQ(r.lines[4].names, lines[4].names);
     EXPECT_EQ(r.lines[5].bytes, lines[5].bytes);
     EXPECT_EQ(r.lines[6].bytes, lines[6].bytes);
+    EXPECT_EQ(r.lines[9].event.key, 0);
+    EXPECT_TRUE(r.lines[10].event.shift.alt);
     EXPECT_EQ(r.lines.back().kind, Kind::End);
 }
 

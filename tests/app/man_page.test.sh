@@ -2,7 +2,8 @@
 # The manual page and the program's options cannot drift apart: every option
 # that "vekorath --help" prints heads an item of the page's OPTIONS, and every
 # item there is an option the program prints. The page formats without a
-# warning from groff (which Debian's checker reports too).
+# warning from groff (which Debian's checker reports too), and its heading
+# names the program's version.
 # Usage: man_page.test.sh BUILD_DIR
 set -u
 BUILD=$1
@@ -25,6 +26,10 @@ missing=$(comm -23 <(echo "$printed") <(echo "$documented"))
 [ -z "$missing" ] || fail "options that --help prints and the manual page does not list:" $missing
 stale=$(comm -13 <(echo "$printed") <(echo "$documented"))
 [ -z "$stale" ] || fail "options the manual page lists and --help does not print:" $stale
+
+version=$("$BUILD/vekorath" --version | awk '{ print $2 }')
+grep -qE "^\.TH VEKORATH 6 [0-9-]+ \"VEKorath $version\"" "$PAGE" ||
+    fail "the page's heading does not name version $version: $(grep '^\.TH' "$PAGE")"
 
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$PAGE" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "groff warns about the page: $warnings"

@@ -26,6 +26,7 @@
 #include "platform/sdl/game_loop.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_services.h"
+#include "platform/sdl/window_identity.h"
 #include "platform/sdl/x11_errors.h"
 
 namespace {
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     const bool replaying = !settings.replay.empty();
     passLateWakeups();
     SDL_SetHint(SDL_HINT_APP_NAME, "VEKorath");
+    nameWindowClass();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         showErrorBox(nullptr, std::string("Cannot start the display: ") + SDL_GetError());
         return 1;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build (and, with "test", the tests; with
-# "clang", the second compiler CI builds with) need, when any is missing.
+# "clang", the second compiler CI builds with; with "package", the Debian
+# package's tools) need, when any is missing.
 # Runs apt-get as root, or through sudo.
 set -euo pipefail
 want=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
@@ -10,6 +11,7 @@ for extra in "$@"; do
     test) want+=(googletest libgtest-dev xvfb xdotool xfonts-base x11-apps x11-utils x11-xkb-utils imagemagick python3 libbenchmark-dev
                  desktop-file-utils appstream) ;;
     clang) want+=(clang) ;;
+    package) want+=(dpkg-dev binutils lintian man-db desktop-file-utils appstream) ;;
   esac
 done
 missing=()

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/window_identity.h"
+
 Presenter::~Presenter() {
     releaseFrame();
     if (window_ != nullptr) {
@@ -25,6 +27,7 @@ bool Presenter::open(const WindowShape& shape) {
                            : SDL_CreateWindow("VEKorath", shape.x, shape.y, shape.width, shape.height,
                                               SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
     if (window_ == nullptr) return false;
+    setWindowIcon(window_);
     SDL_AddEventWatch(toFramePixels, this);
     // X11 keeps a window surface's memory until the window's size changes;
     // drivers that flip between buffers do not, and get a copy of each frame.

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The installed game: cmake --install into a prefix with a space in its name
-# gives the program with its files, the menu entry, the icon and the metainfo
-# (both validated when the validators are there); started through bin/ from
+# gives the program with its files, the menu entry, the icon, the manual page
+# and the metainfo (validated when the validators are there); its window
+# carries the menu entry's class and the icon; started through bin/ from
 # another folder by a player who cannot write the installed folder (as root,
 # the nobody account), it finds its files (the manual opens), and its
 # autosave and a save from the panel land in ~/.local/share/vekorath/, not
@@ -18,7 +19,7 @@ cmake --install "$BUILD" --prefix "$P" >"$TMP/install.log" 2>&1 || { cat "$TMP/i
 ID=org.vekorath.VEKorath
 for f in bin/vekorath lib/vekorath/vekorath lib/vekorath/Vekorath.unt lib/vekorath/Vek10.wav lib/vekorath/Vek1.mid \
          lib/vekorath/Help/Help.htm lib/vekorath/Help/options.htm "share/applications/$ID.desktop" \
-         "share/icons/hicolor/128x128/apps/$ID.png" "share/metainfo/$ID.metainfo.xml"; do
+         "share/icons/hicolor/128x128/apps/$ID.png" "share/metainfo/$ID.metainfo.xml" share/man/man6/vekorath.6.gz; do
     [ -e "$P/$f" ] || fail "nothing installed at $f"
 done
 [ "$(identify -format '%wx%h %[channels]' "$P/share/icons/hicolor/128x128/apps/$ID.png")" = "128x128 srgba" ] ||
@@ -52,6 +53,30 @@ fi
 GAME=$!
 PIDS+=("$GAME")
 wait_window 120 || { cat "$TMP/err"; fail "the installed game shows no window"; }
+
+# The desktop ties the window to the menu entry: its class is the entry's
+# StartupWMClass, and its icon is the installed one, pixel for pixel.
+WIN=$(game_windows | awk '{ print $1; exit }')
+CLASS=$(sed -n 's/^StartupWMClass=//p' "$P/share/applications/$ID.desktop")
+[ -n "$CLASS" ] || fail "the menu entry names no StartupWMClass"
+xprop -id "$WIN" WM_CLASS | grep -qxF "WM_CLASS(STRING) = \"$CLASS\", \"$CLASS\"" ||
+    fail "the window's class is not $CLASS: $(xprop -id "$WIN" WM_CLASS)"
+# (SDL sets the icon a moment after the window shows.)
+for _ in $(seq 50); do
+    xprop -id "$WIN" -notype 32c _NET_WM_ICON >"$TMP/icon.txt" 2>&1
+    grep -q = "$TMP/icon.txt" && break
+    sleep 0.1
+done
+convert "$P/share/icons/hicolor/128x128/apps/$ID.png" -depth 8 "rgba:$TMP/icon.rgba"
+python3 - "$TMP/icon.txt" "$TMP/icon.rgba" <<'EOF_PY' || fail "the window's icon is not the program's: $(head -c 200 "$TMP/icon.txt")"
+import sys
+text = open(sys.argv[1]).read()
+got = [int(v) for v in text.split("=", 1)[1].replace(",", " ").split()] if "=" in text else []
+p = open(sys.argv[2], "rb").read()
+want = [128, 128] + [p[i + 3] << 24 | p[i] << 16 | p[i + 1] << 8 | p[i + 2] for i in range(0, len(p), 4)]
+sys.exit(got != want)
+EOF_PY
+note "window class $CLASS, the 128x128 icon shown"
 DATA=$PLAYER_HOME/.local/share/vekorath
 for _ in $(seq 300); do [ -e "$DATA/autosave.gma" ] && break; sleep 0.1; done
 [ -e "$DATA/autosave.gma" ] || { ls -la "$PLAYER_HOME" "$TMP/elsewhere"; fail "no autosave in $DATA"; }

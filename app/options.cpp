@@ -266,6 +266,7 @@ OptionsOutcome readOptions(int argc, const char* const* argv, const std::string&
     for (const Definition& d : Definitions) {
         auto it = given.find(d.name);
         if (it == given.end() || it->second.origin.empty()) continue;
+        if (d.name == std::string("windowed")) out.settings.windowedFrom = it->second.origin;
         if (std::string why = check(d.name, it->second.text, out.settings); !why.empty()) {
             out.status = 2;
             out.error = "vekorath: " + it->second.origin + ": " + why;

@@ -31,7 +31,8 @@ run() {
     (cd "$GAMEDIR" && SDL_AUDIODRIVER=dummy timeout 60 ./vekorath "$@" >"$TMP/out" 2>"$TMP/err")
     status=$?
     out=$(cat "$TMP/out")
-    err=$(cat "$TMP/err")
+    # Without the sanitizers' note on the suppressed leaks (once SDL was started).
+    err=$(sed '/^-\{20,\}$/,/^-\{20,\}$/d; /^$/d' "$TMP/err")
 }
 
 # ---- --help and --version ---------------------------------------------------
@@ -79,6 +80,7 @@ cases=(
     "--scale two|--scale: \"two\""
     "--windowed 1280|--windowed: \"1280\" is not of the form WxH"
     "--windowed 100x100|--windowed: \"100x100\" is not from"
+    "--windowed 2000x700|--windowed: \"2000x700\" is larger than the desktop; the largest window that fits is 1024x768"
     "--speed 3|--speed: \"3\""
     "--music-volume 101|--music-volume: \"101\""
     "--sound-volume -5|--sound-volume"

@@ -29,26 +29,24 @@ click $(( W - 30 )) $(( H - 36 ))
 xdotool mousemove $(( W / 2 )) $(( H / 2 ))
 sleep 1
 shot contents
-# The top bar's links: Goal, Controls, Planets, ...
-read -r lx ly <<<"$($SHOT find "$TMP/contents.png" 0 0 $W 60 $LINK 40)"
-[ "$lx" -ge 0 ] || fail "no link on the first page"
-read -r -a xs <<<"$($SHOT words "$TMP/contents.png" 0 $(( ly - 2 )) $W 14 $LINK 40)"
-note "top bar links at x ${xs[*]} (y $ly)"
-[ "${#xs[@]}" -ge 3 ] || fail "the top bar has ${#xs[@]} links"
-click "${xs[2]}" $(( ly + 3 ))
-xdotool mousemove $(( W / 2 )) 20
-sleep 1
-shot planets
-# The page's own list of its sections: its fourth link is Buildings.
-read -r tx ty <<<"$($SHOT find "$TMP/planets.png" 0 100 $W 200 $LINK 40)"
-[ "$tx" -ge 0 ] || fail "no section links on the Planets page"
-read -r -a xs <<<"$($SHOT words "$TMP/planets.png" 0 $(( ty - 2 )) $W 14 $LINK 40)"
-note "section links at x ${xs[*]} (y $ty)"
-[ "${#xs[@]}" -ge 4 ] || fail "the Planets page lists ${#xs[@]} sections"
-click "${xs[3]}" $(( ty + 3 ))
-xdotool mousemove $(( W / 2 )) 20
-sleep 1
-shot buildings
+# Clicks link number $4 (from 0) of the first line of links found in the band
+# y = $2 .. $2 + $3 of the screenshot $1, then shoots $5.
+follow_link() {
+    local lx ly xs
+    read -r lx ly <<<"$($SHOT find "$TMP/$1.png" 0 "$2" $W "$3" $LINK 40)"
+    [ "$lx" -ge 0 ] || fail "no link on $1"
+    read -r -a xs <<<"$($SHOT words "$TMP/$1.png" 0 $(( ly - 2 )) $W 14 $LINK 40)"
+    note "$1: links at x ${xs[*]} (y $ly)"
+    [ "${#xs[@]}" -gt "$4" ] || fail "$1 has ${#xs[@]} links in its line"
+    click "${xs[$4]}" $(( ly + 3 ))
+    xdotool mousemove $(( W / 2 )) 20
+    sleep 1
+    shot "$5"
+}
+# The top bar's links: Goal, Controls, Planets, ...; then the Planets page's
+# own list of its sections, whose fourth is Buildings.
+follow_link contents 0 60 2 planets
+follow_link planets 100 200 3 buildings
 for p in planet_panel_new planet_panel_built; do
     convert "$GAMEDIR/Help/$p.bmp" "$TMP/$p.png"
     read -r px py <<<"$($SHOT inside "$TMP/buildings.png" "$TMP/$p.png")"

@@ -204,8 +204,8 @@ OptionsOutcome readOptions(int argc, const char* const* argv, const std::string&
     std::map<std::string, std::string> texts;
     std::map<std::string, std::string> switchTexts;  // a switch's value as CLI11 read it ("true" when none)
     std::map<std::string, CLI::Option*> options;
-    // Every option takes all it is given, so that a repetition and a switch's
-    // value are told in the game's words below rather than by CLI11.
+    // CLI11 takes a repeated option and any switch value without a word, so
+    // that both are told below in the game's words.
     for (const Definition& d : Definitions) {
         const std::string flag = std::string("--") + d.name;
         options[d.name] = d.valueName ? app.add_option(flag, texts[d.name], d.help)->type_name(d.valueName)

@@ -1,8 +1,7 @@
 // The load/save panel through the headless driver: F11, a typed name and
 // Enter save the game; F10, a row chosen from the list and Enter load it back
-// byte for byte. The driver is copied into a folder of its own, so its
-// program folder (where saves go) is also the current folder (where the list
-// looks), as when the game runs from its own folder.
+// byte for byte. The driver is copied into a folder of its own, its program
+// folder, where saves go and the list looks.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

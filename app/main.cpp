@@ -26,6 +26,7 @@
 #include "platform/sdl/game_loop.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_services.h"
+#include "platform/sdl/window_fit.h"
 #include "platform/sdl/window_identity.h"
 #include "platform/sdl/x11_errors.h"
 
@@ -59,6 +60,26 @@ bool retryX11() {
         if (up && !drawsNowhere()) return true;
     }
     return false;
+}
+
+// A framed window goes wholly on the desktop's usable area (display 0, less
+// its panels). When `asked` names where its size came from, a size larger
+// than that area is refused there, before any window opens (false, told).
+bool placeFramedWindow(WindowShape& shape, const std::string& asked) {
+    SDL_Rect r{shape.x, shape.y, shape.width, shape.height};
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) {
+        shape.x = shape.y = SDL_WINDOWPOS_CENTERED;  // nothing known: the window system's choice
+        return true;
+    }
+    const DesktopArea usable{r.x, r.y, r.w, r.h};
+    if (!asked.empty()) {
+        if (const std::string why = windowFitFault(shape.width, shape.height, usable); !why.empty()) {
+            std::fprintf(stderr, "vekorath: %s: %s\n", asked.c_str(), why.c_str());
+            return false;
+        }
+    }
+    placeWindow(shape.width, shape.height, usable, shape.x, shape.y);
+    return true;
 }
 
 uint64_t clockSeed() {
@@ -131,6 +152,10 @@ int main(int argc, char** argv) {
         shape.framed = true;
         shape.width = settings.windowWidth;
         shape.height = settings.windowHeight;
+    }
+    if (shape.framed && !placeFramedWindow(shape, settings.windowed && !replaying ? settings.windowedFrom : "")) {
+        SDL_Quit();
+        return 2;
     }
     GameScreen screen;
     if (const std::string why = fitGameScreen(shape.width, shape.height, scale, screen); !why.empty()) {

@@ -5,6 +5,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+// text in double quotes for a message line: control characters written as
+// \n or \xNN, and a text of more than 60 characters cut to its start and end
+// with its length said, so that any value keeps the line one short line.
+std::string quotedValue(std::string_view text);
 
 // "WxH" with W in minW..maxW and H in minH..maxH.
 std::string parseScreenSize(const std::string& text, int minW, int minH, int maxW, int maxH, int& w, int& h);

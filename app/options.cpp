@@ -64,7 +64,7 @@ std::string check(const std::string& name, const std::string& text, Settings& s)
     }
     if (name == "load") {
         const std::string why = savedGameFileFault(text);
-        if (!why.empty()) return "\"" + text + "\" cannot be loaded: " + why;
+        if (!why.empty()) return quotedValue(text) + " cannot be loaded: " + why;
         s.load = text;
         return {};
     }
@@ -114,18 +114,80 @@ std::string readFile(const std::string& path, std::map<std::string, Given>& give
         const std::string where = path + ":" + std::to_string(e.line) + ": ";
         const Definition* d = definition(e.key);
         if (e.bare && (d == nullptr || d->valueName != nullptr)) return where + "not of the form key = value";
-        if (d == nullptr) return where + "\"" + e.key + "\" is not a setting of this game";
+        if (d == nullptr) return where + quotedValue(e.key) + " is not a setting of this game";
         if (lineOf.count(e.key)) return where + e.key + " is set twice (also on line " + std::to_string(lineOf[e.key]) + ")";
         lineOf[e.key] = e.line;
         if (e.values.size() != 1) return where + e.key + " takes one value";
         if (given.count(e.key)) continue;  // the command line wins
         if (d->valueName == nullptr) {
             bool on = false;
-            if (!switchValue(e.values[0], on)) return where + e.key + ": \"" + e.values[0] + "\" is not true or false";
+            if (!switchValue(e.values[0], on)) return where + e.key + ": " + quotedValue(e.values[0]) + " is not true or false";
             if (on) given[e.key] = Given{"", where + e.key};
             continue;
         }
         given[e.key] = Given{e.values[0], where + e.key};
+    }
+    return {};
+}
+
+// How an option is written with its value, and what the value may be when
+// its help starts with that: "--scale N (1 to 4 or auto)".
+std::string usage(const CLI::Option& o) {
+    std::string u = o.get_name() + " " + o.get_type_name();
+    const std::string help = o.get_description();
+    if (const size_t colon = help.find(':'); colon != std::string::npos && colon < 40)
+        u += " (" + help.substr(0, colon) + ")";
+    return u;
+}
+
+// A value option followed by another option at once takes that option's
+// name as its value ("--scale --speed 2"): it was given no value.
+std::string swallowedOption(const std::map<std::string, CLI::Option*>& options, const CLI::App& app) {
+    for (const auto& [name, o] : options) {
+        if (const Definition* d = definition(name); d != nullptr && d->valueName == nullptr) continue;  // a switch
+        for (const std::string& v : o->results())
+            if (v.rfind("--", 0) == 0 && app.get_option_no_throw(v.substr(0, v.find('='))) != nullptr)
+                return o->get_name() + " needs a value: " + usage(*o);
+    }
+    return {};
+}
+
+// What CLI11 refused, in the game's words: the option and what it takes.
+std::string commandLineFault(const CLI::ParseError& e, const CLI::App& app,
+                             const std::map<std::string, CLI::Option*>& options) {
+    const std::string what = e.what();
+    if (std::string why = swallowedOption(options, app); !why.empty()) return why;
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
+        const std::vector<std::string> extra = app.remaining();
+        const std::string first = extra.empty() ? std::string() : extra.front();
+        if (!first.empty() && first[0] == '-') return quotedValue(first) + " is not an option of this game";
+        return quotedValue(first) + " belongs to no option: the game takes no names or words of its own";
+    }
+    // The only mismatch left to CLI11 is a value option without its value
+    // ("--scale: 1 required N missing"); the message starts with the option.
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
+        const std::string name = what.substr(0, what.find(':'));
+        if (const CLI::Option* o = app.get_option_no_throw(name); o != nullptr)
+            return name + " needs a value: " + usage(*o);
+    }
+    return "the command line cannot be read: " + quotedValue(what);
+}
+
+// An option given more than once, or a switch given a value that is not on
+// or off; "" when every one is sound. A switch's last value counts.
+std::string repeatedOrBadSwitch(const std::map<std::string, CLI::Option*>& options,
+                                std::map<std::string, bool>& switchOn) {
+    for (const auto& [name, o] : options) {
+        const Definition* d = definition(name);
+        if (d != nullptr && d->valueName == nullptr) {
+            for (const std::string& v : o->results()) {
+                bool on = false;
+                if (!switchValue(v, on)) return "--" + name + ": " + quotedValue(v) + " is not true or false";
+                switchOn[name] = on;
+            }
+        } else if (o->count() > 1) {
+            return "--" + name + " is given " + std::to_string(o->count()) + " times; it takes one value: " + usage(*o);
+        }
     }
     return {};
 }
@@ -140,18 +202,23 @@ OptionsOutcome readOptions(int argc, const char* const* argv, const std::string&
     app.footer("Settings are read from " + defaultSettingsFile +
                " too, one a line, named as the long options: scale = 2. The command line wins.");
     std::map<std::string, std::string> texts;
-    std::map<std::string, bool> switches;
+    std::map<std::string, std::string> switchTexts;  // a switch's value as CLI11 read it ("true" when none)
     std::map<std::string, CLI::Option*> options;
+    // CLI11 takes a repeated option and any switch value without a word, so
+    // that both are told below in the game's words.
     for (const Definition& d : Definitions) {
         const std::string flag = std::string("--") + d.name;
         options[d.name] = d.valueName ? app.add_option(flag, texts[d.name], d.help)->type_name(d.valueName)
-                                      : app.add_flag(flag, switches[d.name], d.help);
+                                      : app.add_flag(flag, switchTexts[d.name], d.help);
+        options[d.name]->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
     std::string config, replay;
-    app.add_option("--config", config, "read the settings from FILE instead")->type_name("FILE");
-    app.add_option("--replay", replay, "play back the recording FILE in the window (at its speed unless --speed "
+    options["config"] = app.add_option("--config", config, "read the settings from FILE instead")->type_name("FILE");
+    options["replay"] = app.add_option("--replay", replay,
+                                       "play back the recording FILE in the window (at its speed unless --speed "
                                        "is given); only Alt+F4 and the window's close are heard")
-        ->type_name("FILE");
+                            ->type_name("FILE");
+    for (const char* name : {"config", "replay"}) options[name]->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -162,15 +229,29 @@ OptionsOutcome readOptions(int argc, const char* const* argv, const std::string&
         return out;
     } catch (const CLI::ParseError& e) {
         out.status = 2;
-        out.error = std::string("vekorath: ") + e.what() + " (vekorath --help lists the options)";
+        out.error = "vekorath: " + commandLineFault(e, app, options) + " (vekorath --help lists the options)";
         return out;
     }
+    std::map<std::string, bool> switchOn;  // a switch's last value on the command line
+    std::string why = swallowedOption(options, app);
+    if (why.empty()) why = repeatedOrBadSwitch(options, switchOn);
+    if (!why.empty()) {
+        out.status = 2;
+        out.error = "vekorath: " + why + " (vekorath --help lists the options)";
+        return out;
+    }
+    for (const char* name : {"config", "replay"})
+        if (options[name]->count() > 0 && (name == std::string("config") ? config : replay).empty()) {
+            out.status = 2;
+            out.error = std::string("vekorath: --") + name + " needs a file name";
+            return out;
+        }
 
     std::map<std::string, Given> given;
     for (const Definition& d : Definitions) {
         if (options[d.name]->count() == 0) continue;
         if (d.valueName != nullptr) given[d.name] = Given{texts[d.name], std::string("--") + d.name};
-        else if (switches[d.name]) given[d.name] = Given{"", std::string("--") + d.name};
+        else if (switchOn[d.name]) given[d.name] = Given{"", std::string("--") + d.name};
         else given[d.name] = Given{"", ""};  // --no-music=false: off, and the file is not asked
     }
     std::error_code ec;
@@ -185,6 +266,7 @@ OptionsOutcome readOptions(int argc, const char* const* argv, const std::string&
     for (const Definition& d : Definitions) {
         auto it = given.find(d.name);
         if (it == given.end() || it->second.origin.empty()) continue;
+        if (d.name == std::string("windowed")) out.settings.windowedFrom = it->second.origin;
         if (std::string why = check(d.name, it->second.text, out.settings); !why.empty()) {
             out.status = 2;
             out.error = "vekorath: " + it->second.origin + ": " + why;
@@ -194,11 +276,6 @@ OptionsOutcome readOptions(int argc, const char* const* argv, const std::string&
     Settings& st = out.settings;
     st.speedOnCommandLine = options["speed"]->count() > 0;
     if (app.count("--replay")) {
-        if (replay.empty()) {
-            out.status = 2;
-            out.error = "vekorath: --replay needs a file name";
-            return out;
-        }
         // A replay records nothing; a recording asked for on the command line beside it is a mistake.
         for (const char* name : {"record", "record-dir"})
             if (options[name]->count() > 0) {

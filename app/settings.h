@@ -8,6 +8,7 @@
 struct Settings {
     bool windowed = false;          // a framed window instead of the borderless one over the desktop
     int windowWidth = 0, windowHeight = 0;  // its client area, when windowed
+    std::string windowedFrom;       // where it was asked for, for messages: "--windowed" or "FILE:LINE: windowed"
     int scale = 1;                  // the game's screen is the client area divided by this; 0: the
                                     // largest that keeps it at 1024x768 or more
     double speed = 1;               // the main timer runs every 50 / speed ms

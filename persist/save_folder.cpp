@@ -11,7 +11,11 @@ std::string savePath(const GameState& s, const std::string& name) {
     return (s.saveFolder.empty() ? s.programFolder : s.saveFolder) + name;
 }
 
-std::string saveListFolder(const GameState& s) { return s.saveFolder.empty() ? std::string(".") : s.saveFolder; }
+// The list shows the folder the saves go to, whatever the current folder is.
+std::string saveListFolder(const GameState& s) {
+    if (!s.saveFolder.empty()) return s.saveFolder;
+    return s.programFolder.empty() ? std::string(".") : s.programFolder;
+}
 
 std::string chooseSaveFolder(const std::string& programFolder, const std::string& dataHome) {
     if (::access(programFolder.c_str(), W_OK | X_OK) == 0) return {};

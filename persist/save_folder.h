@@ -1,6 +1,6 @@
-// Where saved games live. While the program's folder can be written, today's
-// places: a save goes beside the program and the load list shows the current
-// folder. When it cannot (an installed game), both use GameState::saveFolder.
+// Where saved games live. While the program's folder can be written, saves go
+// beside the program and the load list shows that folder. When it cannot (an
+// installed game), both use GameState::saveFolder.
 #pragma once
 
 #include <string>
@@ -9,7 +9,8 @@
 
 // The path a save or load of `name` uses.
 std::string savePath(const GameState& s, const std::string& name);
-// The folder whose "*.gma" files the panel lists.
+// The folder whose "*.gma" files the panel lists: the one savePath writes
+// into ("." only while no program folder is known).
 std::string saveListFolder(const GameState& s);
 
 // "" when programFolder can be written; otherwise dataHome + "vekorath/",

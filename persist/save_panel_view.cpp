@@ -45,6 +45,20 @@ std::string_view fitText(const platform::Bitmap& b, std::string_view t, int widt
     return t;
 }
 
+// Where the field's shown stretch of the name starts: at its start while the
+// text up to the caret fits, else as far back from the caret as fits, so that
+// the caret (at the end of a long name, the name's end) is always in view.
+size_t fieldStart(const platform::Bitmap& b, std::string_view t, size_t caret, int width) {
+    if (nameWidth(b, t.substr(0, caret)) <= width) return 0;
+    size_t start = caret;
+    while (start > 0) {
+        const size_t prev = platform::utf8Prev(t, start);
+        if (nameWidth(b, t.substr(prev, caret - prev)) > width) break;
+        start = prev;
+    }
+    return start;
+}
+
 // Typing or erasing over a selected name starts the field afresh.
 void clearName(SavePanel& p) {
     p.fileName.clear();
@@ -80,7 +94,9 @@ void drawSavePanel(const GameState& s, platform::Bitmap& b) {
     b.penColour = rgb(0, 128, 128);
     b.rectangle(x0 + 8, 24, x0 + 8 + 153, 24 + 22);
     b.font = panelFont(Aqua);
-    const std::string_view name = fitText(b, p.fileName, 147);
+    const size_t caretAt = static_cast<size_t>(std::clamp<int>(p.caret, 0, static_cast<int>(p.fileName.size())));
+    const size_t start = fieldStart(b, p.fileName, caretAt, 146);
+    const std::string_view name = fitText(b, std::string_view(p.fileName).substr(start), 147);
     if (s.savePanelFocus && p.nameSelected && !name.empty()) {
         // The selected name, lit as the chosen row of the list is.
         b.brushStyle = platform::BrushStyle::Solid;
@@ -91,8 +107,8 @@ void drawSavePanel(const GameState& s, platform::Bitmap& b) {
     }
     drawName(b, x0 + 11, 28, name);
     if (s.savePanelFocus) {
-        const int caret = std::min<int>(p.caret, static_cast<int>(name.size()));
-        const int cx = x0 + 11 + nameWidth(b, name.substr(0, static_cast<size_t>(caret)));
+        const size_t caret = std::min(caretAt - start, name.size());
+        const int cx = x0 + 11 + nameWidth(b, name.substr(0, caret));
         b.brushStyle = platform::BrushStyle::Solid;
         b.brushColour = Aqua;
         b.fillRect(cx, 27, cx + 1, 42);

@@ -15,12 +15,13 @@ foreach(f ${HELP_SOURCES})
 endforeach()
 
 add_executable(vekorath-helppictures
-  ${CMAKE_SOURCE_DIR}/resources/help/make_pictures.cpp)
+  ${CMAKE_SOURCE_DIR}/resources/help/make_pictures.cpp
+  ${CMAKE_SOURCE_DIR}/resources/help/planet_panel_picture.cpp)
 target_link_libraries(vekorath-helppictures PRIVATE vekorath_core)
 set(HELP_PICTURES)
 foreach(n zerkovan cloyster moltres gengar rhydon planet box alert_fuel alert_planet alert_loss
           icon1 icon2 icon3 icon4 icon5 icon6 icon7 icon8 icon9 icon10 icon11 icon12 icon13 icon14
-          icon15 icon16 icon17 icon18 icon19 icon24 icon25)
+          icon15 icon16 icon17 icon18 icon19 icon24 icon25 planet_panel_new planet_panel_built)
   list(APPEND HELP_PICTURES ${CMAKE_BINARY_DIR}/Help/${n}.bmp)
 endforeach()
 add_custom_command(OUTPUT ${HELP_PICTURES}

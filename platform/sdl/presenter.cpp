@@ -22,10 +22,8 @@ bool Presenter::open(const WindowShape& shape) {
     // without a GPU that costs a core for nothing. The environment's
     // SDL_FRAMEBUFFER_ACCELERATION still wins.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    window_ = shape.framed ? SDL_CreateWindow("VEKorath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shape.width,
-                                              shape.height, SDL_WINDOW_SHOWN)
-                           : SDL_CreateWindow("VEKorath", shape.x, shape.y, shape.width, shape.height,
-                                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow("VEKorath", shape.x, shape.y, shape.width, shape.height,
+                               shape.framed ? SDL_WINDOW_SHOWN : SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
     if (window_ == nullptr) return false;
     setWindowIcon(window_);
     SDL_AddEventWatch(toFramePixels, this);

@@ -13,7 +13,7 @@
 
 // Where the window goes and what it shows.
 struct WindowShape {
-    int x = 0, y = 0;            // borderless only; a framed window is centred
+    int x = 0, y = 0;            // the client area's top-left on the desktop
     int width = 0, height = 0;   // the window's client area
     bool framed = false;         // a normal window with a title bar, not resizable
     int scale = 1;               // every frame pixel is shown as scale x scale pixels

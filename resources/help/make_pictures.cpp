@@ -1,12 +1,16 @@
 // vekorath-helppictures FOLDER: draws the manual's pictures from the game's
-// built-in art (cruisers, planet, surprise box, alert icons, button icons) and
-// writes them into FOLDER as 24-bit BMP files.
+// built-in art (cruisers, planet, surprise box, alert icons, button icons, the
+// planet panel with its buildings' names and prices) and writes them into
+// FOLDER as 24-bit BMP files.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/bmp_file.h"
 #include "render/game_art.h"
+#include "resources/help/planet_panel_picture.h"
+#include "state/game_object.h"
 
 namespace {
 
@@ -65,5 +69,25 @@ int main(int argc, char** argv) {
     // The icons of the screen buttons, by command code.
     for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 24, 25})
         write(atlasIcon(s->atlas, 16 * c, 862, 16), "icon" + std::to_string(c) + ".bmp");
+    // The planet panel of a new planet of the player's, and of one with the
+    // buildings the next ones need (the shield, the Zerkovan plant) and a
+    // mine and a factory.
+    const std::pair<const char*, std::function<void(GameObject&)>> panels[] = {
+        {"planet_panel_new.bmp", [](GameObject&) {}},
+        {"planet_panel_built.bmp",
+         [](GameObject& p) {
+             p.hasShield = p.hasZerkovanPlant = 1;
+             p.mineLevel = p.factoryLevel = 1;
+         }},
+    };
+    for (const auto& [name, built] : panels) {
+        platform::Bitmap picture;
+        if (const std::string why = planetPanelPicture(built, picture); !why.empty()) {
+            std::fprintf(stderr, "%s: %s\n", name, why.c_str());
+            ok = false;
+            continue;
+        }
+        write(picture, name);
+    }
     return ok ? 0 : 1;
 }

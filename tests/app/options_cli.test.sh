@@ -3,9 +3,10 @@
 # and end with 0, and every kind of bad input (an unknown option, a value out
 # of range or of the wrong form, a --load file that is missing or that the
 # load refuses, a settings file that cannot be read or holds a bad line) ends
-# with 2 and one line on standard error naming the option or the file and
-# line. No window may appear in any of them: xev watches the root window for
-# every window created.
+# with 2 and one short line on standard error, in the game's own words,
+# naming the option or the file and line, however long the value. No window
+# may appear in any of them: xev watches the root window for every window
+# created.
 # Usage: options_cli.test.sh BUILD_DIR
 set -u
 BUILD=$(cd "$1" && pwd)
@@ -30,7 +31,8 @@ run() {
     (cd "$GAMEDIR" && SDL_AUDIODRIVER=dummy timeout 60 ./vekorath "$@" >"$TMP/out" 2>"$TMP/err")
     status=$?
     out=$(cat "$TMP/out")
-    err=$(cat "$TMP/err")
+    # Without the sanitizers' note on the suppressed leaks (once SDL was started).
+    err=$(sed '/^-\{20,\}$/,/^-\{20,\}$/d; /^$/d' "$TMP/err")
 }
 
 # ---- --help and --version ---------------------------------------------------
@@ -61,14 +63,24 @@ printf 'scale = 2\n\nmusic-volume = 140\n' >"$TMP/range.ini"
 printf '# mine\nwindowed 1280x720\n' >"$TMP/form.ini"
 mkdir "$TMP/folder.ini"
 printf 'at 0 mouse-move 1 1\n' >"$TMP/events.rec"
+printf 'scale = 9 # nine\n' >"$TMP/hash.ini"
+# A value of 5 MB: not echoed whole.
+{ printf 'speed = '; head -c 5000000 /dev/zero | tr '\0' 7; printf '\n'; } >"$TMP/huge.ini"
+{ printf 'speed = '; head -c 5000 /dev/zero | tr '\0' 7; printf '\n'; } >"$TMP/long.ini"
 
 # args | what the line must say
 cases=(
-    "--frobnicate|--frobnicate"
+    "--frobnicate|\"--frobnicate\" is not an option of this game"
+    "extra|\"extra\" belongs to no option"
+    "--scale|--scale needs a value: --scale N (1 to 4 or auto)"
+    "--scale 1 --scale 2|--scale is given 2 times; it takes one value: --scale N (1 to 4 or auto)"
+    "--no-sound=maybe|--no-sound: \"maybe\" is not true or false"
+    "--no-sound --no-sound=maybe|--no-sound: \"maybe\" is not true or false"
     "--scale 7|--scale: \"7\""
     "--scale two|--scale: \"two\""
     "--windowed 1280|--windowed: \"1280\" is not of the form WxH"
     "--windowed 100x100|--windowed: \"100x100\" is not from"
+    "--windowed 2000x700|--windowed: \"2000x700\" is larger than the desktop; the largest window that fits is 1024x768"
     "--speed 3|--speed: \"3\""
     "--music-volume 101|--music-volume: \"101\""
     "--sound-volume -5|--sound-volume"
@@ -82,6 +94,9 @@ cases=(
     "--config $TMP/unknown.ini|$TMP/unknown.ini:3: \"bogus\" is not a setting"
     "--config $TMP/range.ini|$TMP/range.ini:3: music-volume: \"140\""
     "--config $TMP/form.ini|$TMP/form.ini:2: not of the form key = value"
+    "--config $TMP/hash.ini|$TMP/hash.ini:1: scale: \"9\" is not"
+    "--config $TMP/huge.ini|$TMP/huge.ini:1: the line is longer than 65536 bytes"
+    "--config $TMP/long.ini|$TMP/long.ini:1: speed: \"777777777777777777777777777777...77777777777777777777777777\" (5000 bytes)"
     "--replay $TMP/events.rec|--replay: $TMP/events.rec:1: not a recording"
     "--replay $TMP/missing.rec|--replay: cannot read the recording"
 )
@@ -92,9 +107,14 @@ for c in "${cases[@]}"; do
     [ "$status" = 2 ] || fail "$args ended with $status, not 2: $err"
     [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "$args printed more than one line: $err"
     grep -qF -- "$says" <<<"$err" || fail "$args said \"$err\", not \"$says\""
+    [ "${#err}" -lt 300 ] || fail "$args printed a line of ${#err} characters"
+    grep -qE 'required|Could not convert|not expected' <<<"$err" && fail "$args said it in CLI11's words: $err"
     [ -z "$out" ] || fail "$args printed on standard output: $out"
 done
 note "${#cases[@]} kinds of bad input: status 2 and one line each"
+# An empty name is no name, as the headless driver says.
+run --config ""
+[ "$status" = 2 ] && [ "$err" = 'vekorath: --config needs a file name' ] || fail "--config \"\": status $status, $err"
 
 # The default settings file is read too, and a bad line there stops the game.
 printf 'scale = 5\n' >"$XDG_CONFIG_HOME/vekorath/settings.ini"

@@ -109,9 +109,20 @@ TEST(Options, BadCommandLinesNameTheOptionAndEndWithTwo) {
         std::vector<std::string> args;
         const char* says;
     } cases[] = {
-        {{"--frobnicate"}, "--frobnicate"},
-        {{"extra"}, "extra"},
-        {{"--scale"}, "--scale"},
+        {{"--frobnicate"}, "\"--frobnicate\" is not an option of this game"},
+        {{"-x"}, "\"-x\" is not an option of this game"},
+        {{"extra"}, "\"extra\" belongs to no option"},
+        {{"--scale"}, "--scale needs a value: --scale N (1 to 4 or auto)"},
+        {{"--windowed="}, "--windowed needs a value: --windowed WxH"},
+        {{"--scale", "--speed", "2"}, "--scale needs a value"},
+        {{"--scale", "2", "--scale", "3"}, "--scale is given 2 times; it takes one value: --scale N (1 to 4 or auto)"},
+        {{"--load", "a", "--load", "b", "--load", "c"}, "--load is given 3 times"},
+        {{"--replay", "a", "--replay", "b"}, "--replay is given 2 times"},
+        {{"--no-sound=maybe"}, "--no-sound: \"maybe\" is not true or false"},
+        {{"--no-sound", "--no-sound=maybe"}, "--no-sound: \"maybe\" is not true or false"},
+        {{"--config", ""}, "--config needs a file name"},
+        {{"--scale", "2\n3"}, "--scale: \"2\\n3\" is not"},
+        {{"--windowed", std::string(300, '9')}, "--windowed: \"999999999999999999999999999999...99999999999999999999999999\" (300 bytes) is not"},
         {{"--scale", "5"}, "--scale: \"5\""},
         {{"--scale", "2.0"}, "--scale: \"2.0\""},
         {{"--scale", "0"}, "--scale: \"0\""},
@@ -128,7 +139,6 @@ TEST(Options, BadCommandLinesNameTheOptionAndEndWithTwo) {
         {{"--seed", "18446744073709551616"}, "--seed"},
         {{"--autosave", "-1"}, "--autosave"},
         {{"--autosave", "0.001"}, "--autosave"},
-        {{"--scale", "2", "--scale", "3"}, "--scale"},
         {{"--load", tempPath("missing.gma")}, "there is no such file"},
         {{"--load", shortSave}, "it is 16 bytes long, not 2589366"},
         {{"--load", farSave}, "its camera is out of range"},
@@ -144,6 +154,29 @@ TEST(Options, BadCommandLinesNameTheOptionAndEndWithTwo) {
         EXPECT_EQ(o.error.rfind("vekorath: ", 0), 0u) << o.error;
         EXPECT_NE(o.error.find(c.says), std::string::npos) << o.error;
         EXPECT_EQ(o.error.find('\n'), std::string::npos) << "one line: " << o.error;
+        EXPECT_LT(o.error.size(), 250u) << "a short line: " << o.error;
+        for (const char* raw : {"required", "Could not convert", "were not expected", "was not expected"})
+            EXPECT_EQ(o.error.find(raw), std::string::npos) << "CLI11's wording: " << o.error;
+    }
+}
+
+// Quoted values are cut to their start and end, never inside a UTF-8 character.
+TEST(Options, LongValuesAreCutInTheMessage) {
+    std::string e;
+    for (int k = 0; k < 40; ++k) e += "\xc3\xa9";  // é
+    const struct {
+        std::string value;
+        std::string says;
+    } cases[] = {
+        {"short", "\"short\""},
+        {std::string(60, 'a'), "\"" + std::string(60, 'a') + "\""},
+        {std::string(61, 'a'), "\"" + std::string(30, 'a') + "..." + std::string(26, 'a') + "\" (61 bytes)"},
+        {e, "\"" + e.substr(0, 30) + "..." + e.substr(80 - 26) + "\" (80 bytes)"},
+        {"a" + e, "\"a" + e.substr(0, 30) + "..." + e.substr(80 - 26) + "\" (81 bytes)"},
+    };
+    for (const auto& c : cases) {
+        const OptionsOutcome o = run({"--scale", c.value});
+        EXPECT_EQ(o.error, "vekorath: --scale: " + c.says + " is not 1, 2, 3, 4 or auto");
     }
 }
 
@@ -155,7 +188,8 @@ TEST(Options, SettingsFileUnderTheCommandLine) {
                                  "scale = 2\n"
                                  "speed = 2\n"
                                  "music-volume = 40   ; quieter\n"
-                                 "no-sound = true\n"
+                                 "sound-volume = 30 # quieter too\n"
+                                 "no-sound # no effects\n"
                                  "no-music = off\n"
                                  "seed = \"7\"\n");
     OptionsOutcome o = run({}, ini);
@@ -165,6 +199,7 @@ TEST(Options, SettingsFileUnderTheCommandLine) {
     EXPECT_EQ(o.settings.scale, 2);
     EXPECT_EQ(o.settings.speed, 2);
     EXPECT_EQ(o.settings.musicVolume, 40);
+    EXPECT_EQ(o.settings.soundVolume, 30) << "a '#' comment after the value";
     EXPECT_FALSE(o.settings.sound);
     EXPECT_TRUE(o.settings.music);
     EXPECT_EQ(o.settings.seed, 7u);
@@ -224,6 +259,10 @@ TEST(Options, BadSettingsFilesNameTheFileAndTheLine) {
         {"config = other.ini\n", "1: \"config\" is not a setting"},
         {"load = missing.gma\n", "1: load: \"missing.gma\" cannot be loaded: there is no such file"},
         {"scale = 2\n\x01\x02\x03\0\xff\n"s, "2: not a text line"},
+        {"scale = 2\nspeed = " + std::string(70000, '2') + "\n", "2: the line is longer than 65536 bytes"},
+        {"speed = " + std::string(1000, '2') + "\n", "1: speed: \"222222222222222222222222222222...22222222222222222222222222\" (1000 bytes) is not"},
+        {std::string(100, 'k') + " = 1\n", "1: \"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...kkkkkkkkkkkkkkkkkkkkkkkkkk\" (100 bytes) is not a setting"},
+        {"no-sound = " + std::string(100, 'y') + "\n", "1: no-sound: \"yyyyyyyyyyyyyyyyyyyyyyyyyyyyyy...yyyyyyyyyyyyyyyyyyyyyyyyyy\" (100 bytes) is not true or false"},
     };
     int k = 0;
     for (const auto& c : cases) {
@@ -234,6 +273,7 @@ TEST(Options, BadSettingsFilesNameTheFileAndTheLine) {
         EXPECT_EQ(o.status, 2) << c.text;
         EXPECT_NE(o.error.find(path + ":" + c.says), std::string::npos) << o.error;
         EXPECT_EQ(o.error.find('\n'), std::string::npos) << "one line: " << o.error;
+        EXPECT_LT(o.error.size(), path.size() + 200) << "a short line: " << o.error;
     }
     // A named file must be there; the default one only when it is.
     OptionsOutcome o = run({"--config", tempPath("none.ini")});

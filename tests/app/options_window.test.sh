@@ -4,7 +4,10 @@
 # borderless hint) with a 1280x720 client area whose HUD buttons sit in its
 # bottom-right corner exactly as a 1280x720 game draws them; --scale 2 gives a
 # screen whose pixels come in 2x2 blocks, with the HUD of a 960x540 game, and a
-# click on the enlarged exit button ends the game. KEEP_SHOTS=DIR keeps them.
+# click on the enlarged exit button ends the game. A window larger than the
+# desktop's usable area (the display less a panel, _NET_WORKAREA) is refused
+# before any window is made, and one that fits is placed wholly on that area.
+# KEEP_SHOTS=DIR keeps them.
 # Usage: options_window.test.sh BUILD_DIR
 set -u
 BUILD=$(cd "$1" && pwd)
@@ -93,4 +96,52 @@ click $(( 2 * 941 )) $(( 2 * 341 ))
 wait_exit 20
 [ "$status" = 0 ] || { cat "$TMP/err"; fail "the click on the enlarged exit button did not end the game ($status)"; }
 note "the click on the exit button at (1882, 682) ended the game"
+
+# ---- Windows larger than the desktop, and where a window goes -------------------
+need_tools xev
+xev -root -event substructure >"$TMP/xev.log" 2>&1 &
+PIDS+=("$!")
+sleep 0.5
+refused() {  # $1: what the line must say; the rest: the options
+    local says=$1
+    shift
+    (cd "$GAMEDIR" && SDL_AUDIODRIVER=dummy timeout 60 ./vekorath "$@" >"$TMP/out" 2>"$TMP/err")
+    status=$?
+    [ "$status" = 2 ] || fail "$* ended with $status, not 2: $(cat "$TMP/err")"
+    # Without the sanitizers' note on the suppressed leaks (once SDL was started).
+    local err
+    err=$(sed '/^-\{20,\}$/,/^-\{20,\}$/d; /^$/d' "$TMP/err")
+    [ "$(wc -l <<<"$err")" = 1 ] && grep -qF -- "$says" <<<"$err" || fail "$* said: $err"
+    note "$*: $err"
+}
+refused 'vekorath: --windowed: "4000x3000" is larger than the desktop; the largest window that fits is 1920x1080' \
+    --windowed 4000x3000
+# A panel of 60 pixels at the top: the desktop's usable area is 1920x1020 from
+# y = 60 (the property lasts while a client, the xev above, is connected).
+xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 60, 1920, 1020" || fail "cannot set the work area"
+mkdir -p "$XDG_CONFIG_HOME/vekorath"
+printf 'windowed = 1920x1080\n' >"$XDG_CONFIG_HOME/vekorath/settings.ini"
+refused "settings.ini:1: windowed: \"1920x1080\" is larger than the desktop; the largest window that fits is 1920x1020"
+rm "$XDG_CONFIG_HOME/vekorath/settings.ini"
+sleep 0.5
+n=$(grep -c CreateNotify "$TMP/xev.log")
+[ "$n" = 0 ] || fail "$n windows were created for the refused sizes"
+note "no window was created for them"
+# An accepted window lies wholly on the usable area: centred there, below the
+# panel (centred on the whole display it was at y = 40, under it).
+start_game SDL_AUDIODRIVER=dummy -- --windowed 1900x1000
+wait_named 120 || { cat "$TMP/err"; fail "no window of 1900x1000"; }
+sleep 1
+read -r id geom <<<"$(the_window)"
+size=${geom%%+*}
+pos=${geom#*+}
+WX=${pos%%+*}
+WY=${pos#*+}
+note "1900x1000 beside a 60-pixel panel: window $id at $geom"
+[ "$size" = 1900x1000 ] || fail "the window is $size"
+[ "$WX" -ge 0 ] && [ "$WY" -ge 60 ] && [ $(( WX + 1900 )) -le 1920 ] && [ $(( WY + 1000 )) -le 1080 ] ||
+    fail "the window at $geom is not wholly on the usable area (0,60 1920x1020)"
+[ "$WX" = 10 ] && [ "$WY" = 70 ] || fail "the window at $geom is not centred on the usable area"
+alive "in a window beside the panel"
+close_game
 note "ok"

@@ -16,6 +16,12 @@
 #                                            of the picture, M hold more than
 #                                            one colour (0 for a picture shown
 #                                            enlarged N times)
+#   shot.py words IMG X Y W H RRGGBB [TOL]   the middle x of each run of columns
+#                                            holding the colour, runs less than
+#                                            8 columns apart joined (a line of
+#                                            links: one run a word)
+#   shot.py inside IMG PART                  "X Y" where PART is shown pixel for
+#                                            pixel ("-1 -1": nowhere)
 import subprocess
 import sys
 
@@ -169,6 +175,48 @@ def blocks(img, n):
     return total, mixed
 
 
+def words(img, box, colour, tol):
+    x0, _, w, _ = box
+    want = bytes.fromhex(colour)
+    lit = [False] * w
+    for row in rows(img, box):
+        for k in range(0, len(row), 3):
+            if all(abs(row[k + i] - want[i]) <= tol for i in range(3)):
+                lit[k // 3] = True
+    # Letters are apart by a few columns, words by more.
+    runs, start, end = [], None, None
+    for x, on in enumerate(lit):
+        if not on:
+            continue
+        if start is not None and x - end > 7:
+            runs.append(x0 + (start + end) // 2)
+            start = None
+        if start is None:
+            start = x
+        end = x
+    if start is not None:
+        runs.append(x0 + (start + end) // 2)
+    return runs
+
+
+def inside(img, part):
+    width, height, pix = img
+    pw, ph, ppix = part
+    first = ppix[:pw * 3]
+    for y in range(height - ph + 1):
+        row = pix[y * width * 3:(y + 1) * width * 3]
+        k = row.find(first)
+        while k >= 0:
+            if k % 3 == 0:
+                x = k // 3
+                if x + pw <= width and all(
+                        pix[((y + r) * width + x) * 3:((y + r) * width + x + pw) * 3] == ppix[r * pw * 3:(r + 1) * pw * 3]
+                        for r in range(ph)):
+                    return x, y
+            k = row.find(first, k + 1)
+    return -1, -1
+
+
 def diff(a, b, box):
     if a[:2] != b[:2]:
         return a[0] * a[1]
@@ -207,6 +255,12 @@ def main(argv):
         print(dim(img, region(img[0], img[1], argv[3:7])))
     elif cmd == "blocks":
         print("%d %d" % blocks(load(argv[2]), int(argv[3])))
+    elif cmd == "words":
+        img = load(argv[2])
+        box = region(img[0], img[1], argv[3:7])
+        print(" ".join(str(x) for x in words(img, box, argv[7], int(argv[8]) if len(argv) > 8 else 0)))
+    elif cmd == "inside":
+        print("%d %d" % inside(load(argv[2]), load(argv[3])))
     elif cmd == "diff":
         a, b = load(argv[2]), load(argv[3])
         print(diff(a, b, region(a[0], a[1], argv[4:8])))

@@ -40,7 +40,7 @@ TEST(SaveFolder, AWritableProgramFolderKeepsTodaysPlaces) {
     GameState s;
     s.programFolder = program;
     EXPECT_EQ(savePath(s, "war.gma"), program + "war.gma");
-    EXPECT_EQ(saveListFolder(s), ".");
+    EXPECT_EQ(saveListFolder(s), program) << "the list is the folder saves go to, not the current one";
 }
 
 // A program folder that is not there cannot be written by anyone, root too.

@@ -1,8 +1,7 @@
 // The load/save panel through the headless driver: F11, a typed name and
 // Enter save the game; F10, a row chosen from the list and Enter load it back
-// byte for byte. The driver is copied into a folder of its own, so its
-// program folder (where saves go) is also the current folder (where the list
-// looks), as when the game runs from its own folder.
+// byte for byte. The driver is copied into a folder of its own, its program
+// folder, where saves go and the list looks.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -339,4 +338,40 @@ TEST(SavePanel, TypedNamesAreKeptWholeInUtf8) {
         EXPECT_EQ(g.services->messageBoxes[0].text, "I cannot :-<");
         EXPECT_TRUE(filesBelow(dir) == files) << "nothing written under a cut name";
     }
+}
+
+// A name longer than the field scrolls so that the caret shows: at the end of
+// a 60-character name its last characters are in the field, after Home its first.
+TEST(SavePanel, ALongNameKeepsTheCaretInView) {
+    TestGame g;
+    TfrmZrStart& w = *g.window;
+    const int x0 = 1024 - 169;
+    auto field = [&] {
+        const platform::Bitmap& f = w.composeFrame();
+        std::vector<platform::Colour> px;
+        for (int y = 25; y < 46; ++y)
+            for (int x = x0 + 9; x < x0 + 161; ++x) px.push_back(f.pixel(x, y));
+        return px;
+    };
+    auto typed = [&](const std::string& name) {
+        w.keyDown(vk::F11, {});
+        w.textInput(name);
+        EXPECT_EQ(g.s().savePanel.fileName, name);
+        const auto atEnd = field();
+        w.keyDown(vk::Home, {});
+        const auto atHome = field();
+        w.keyDown(vk::Escape, {});
+        return std::pair{atEnd, atHome};
+    };
+    const std::string head(52, 'n');
+    const auto [endA, homeA] = typed(head + "XY12.gma");
+    const auto [endB, homeB] = typed(head + "QZ34.gma");
+    EXPECT_NE(endA, endB) << "the end of the name is not shown with the caret there";
+    EXPECT_EQ(homeA, homeB) << "after Home the field shows the name's start";
+    EXPECT_NE(endA, homeA);
+    // A name that fits is shown from its start wherever the caret is.
+    const auto [shortEnd, shortHome] = typed("short.gma");
+    int differing = 0;
+    for (size_t i = 0; i < shortEnd.size(); ++i) differing += shortEnd[i] != shortHome[i];
+    EXPECT_LE(differing, 2 * 21) << "only the caret moves";
 }

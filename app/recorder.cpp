@@ -2,6 +2,7 @@
 #include "app/recorder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,10 +16,26 @@ std::string stateHash(const GameState& s) {
     return sha256Hex(bytes.data(), bytes.size());
 }
 
+std::string recordingFileFault(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return "it is not a plain file";
+    return {};
+}
+
 Recorder::Recorder(const std::string& path, const RecordingHeader& header) : path_(path) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
+    // Non-blocking, and only a plain file: a pipe with no reader must not stop the game.
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    struct stat st {};
+    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd_);
+        fd_ = -1;
+        failure_ = "it is not a plain file";
+        return;
+    }
+    if (fd_ < 0 || ::ftruncate(fd_, 0) != 0) {
         failure_ = std::strerror(errno);
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
         return;
     }
     writeText(formatRecordingHeader(header));

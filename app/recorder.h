@@ -50,5 +50,8 @@ private:
     bool failureTold_ = false;
 };
 
+// "" when a recording can be written at path (a plain file or none yet), else why not.
+std::string recordingFileFault(const std::string& path);
+
 // The SHA-256 of the game's saved-game bytes, in hexadecimal.
 std::string stateHash(const GameState& s);

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/events_file.h"
@@ -41,24 +42,24 @@ struct RecordedLine {
     std::string text;                 // LoadFailed: why; Checkpoint: the hash
 };
 
-struct Recording {
-    RecordingHeader header;
-    std::vector<RecordedLine> lines;
-};
-
 // The first line of every recording.
 extern const char* const RecordingMagic;
+// The most bytes a load reads (one past a saved game, so a longer file is seen).
+extern const size_t RecordedLoadLimit;
 
 // The header's lines, each with its newline.
 std::string formatRecordingHeader(const RecordingHeader& h);
 // One line without its newline.
 std::string formatRecordedLine(const RecordedLine& l);
 
-// Parses a whole recording. Returns {0, ""} or the line that is wrong and why:
-// a file that is not a recording, a bad line, a tick that goes back, or a last
-// line without its newline (a recording cut in the middle of a line).
-EventsError parseRecording(const std::string& text, Recording& out);
+// Header line number (2 to 5, in this order: seed, screen, scale, speed) into
+// h; "" or why it is wrong. The screen is checked as the window's size is
+// (320x240 at least), and the screen times the scale must fit a window.
+std::string parseRecordingHeaderLine(int number, std::string_view line, RecordingHeader& h);
+// One line after the header, without its newline: "" or why it is wrong. A
+// loaded game's bytes are decoded straight from the line.
+std::string parseRecordedLine(std::string_view line, RecordedLine& l);
 
 std::string base64Encode(const std::vector<uint8_t>& bytes);
 // False when text is not base64.
-bool base64Decode(const std::string& text, std::vector<uint8_t>& bytes);
+bool base64Decode(std::string_view text, std::vector<uint8_t>& bytes);

@@ -61,6 +61,10 @@ printf 'scale = 2\n\nmusic-volume = 140\n' >"$TMP/range.ini"
 printf '# mine\nwindowed 1280x720\n' >"$TMP/form.ini"
 mkdir "$TMP/folder.ini"
 printf 'at 0 mouse-move 1 1\n' >"$TMP/events.rec"
+printf 'vekorath-recording 1\nseed 1\nscreen 300x200\nscale 1\nspeed 1\nat 0 end\n' >"$TMP/small.rec"
+printf 'vekorath-recording 1\nseed 1\nscreen 4000x3000\nscale 4\nspeed 1\nat 0 end\n' >"$TMP/huge.rec"
+mkfifo "$TMP/pipe.rec"
+mkdir "$TMP/folder.rec"
 
 # args | what the line must say
 cases=(
@@ -84,6 +88,11 @@ cases=(
     "--config $TMP/form.ini|$TMP/form.ini:2: not of the form key = value"
     "--replay $TMP/events.rec|--replay: $TMP/events.rec:1: not a recording"
     "--replay $TMP/missing.rec|--replay: cannot read the recording"
+    "--replay $TMP/small.rec|--replay: $TMP/small.rec:3: screen: \"300x200\""
+    "--replay $TMP/huge.rec|--replay: $TMP/huge.rec:4: scale: the screen 4000x3000 at scale 4 needs a window of"
+    "--record $TMP/pipe.rec|--record: \"$TMP/pipe.rec\": it is not a plain file"
+    "--record $TMP/folder.rec|--record: \"$TMP/folder.rec\": it is not a plain file"
+    "--record /dev/null|--record: \"/dev/null\": it is not a plain file"
 )
 for c in "${cases[@]}"; do
     IFS='|' read -r args says <<<"$c"

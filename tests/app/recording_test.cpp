@@ -73,8 +73,15 @@ std::string freshFolder(const std::string& name) {
     return dir;
 }
 
+// The text as a recording file, opened and checked: "" or why it is refused.
+std::string openText(const std::string& text, RecordingReader& r) {
+    const std::string path = tempPath("text.rec");
+    EXPECT_TRUE(writeText(path, text));
+    return r.open(path);
+}
+
 ReplayPlayer::Status replayIn(const std::string& path, const std::string& folder, std::string& outcome) {
-    Recording r;
+    RecordingReader r;
     const std::string why = loadRecording(path, r);
     EXPECT_EQ(why, "");
     ReplayPlayer player(std::move(r));
@@ -110,22 +117,33 @@ TEST(Recording, LinesParseBackAsWritten) {
         text += formatRecordedLine(lines[k]) + "\n";
     }
     text += "at 11 end\n";
-    Recording r;
-    const EventsError err = parseRecording(text, r);
-    ASSERT_EQ(err.line, 0) << err.why;
-    EXPECT_EQ(r.header.seed, 9u);
-    EXPECT_EQ(r.header.speed, 4);
-    ASSERT_EQ(r.lines.size(), lines.size() + 1);
-    for (size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(formatRecordedLine(r.lines[k]), formatRecordedLine(lines[k]));
-    EXPECT_TRUE(r.lines[0].event.doubleClick);
-    EXPECT_EQ(r.lines[1].event.delta, -240);
-    EXPECT_EQ(r.lines[2].event.text, lines[2].event.text);
-    EXPECT_EQ(r.lines[4].names, lines[4].names);
-    EXPECT_EQ(r.lines[5].bytes, lines[5].bytes);
-    EXPECT_EQ(r.lines[6].bytes, lines[6].bytes);
-    EXPECT_EQ(r.lines[9].event.key, 0);
-    EXPECT_TRUE(r.lines[10].event.shift.alt);
-    EXPECT_EQ(r.lines.back().kind, Kind::End);
+    RecordingReader reader;
+    ASSERT_EQ(openText(text, reader), "");
+    EXPECT_EQ(reader.summary().header.seed, 9u);
+    EXPECT_EQ(reader.summary().header.speed, 4);
+    EXPECT_EQ(reader.summary().playedTo, 17);
+    EXPECT_EQ(reader.summary().checkpoints, std::vector<int>{8});
+    std::vector<RecordedLine> r(lines.size() + 1);
+    std::string why;
+    for (RecordedLine& l : r) ASSERT_TRUE(reader.next(l, why)) << why;
+    RecordedLine past;
+    EXPECT_FALSE(reader.next(past, why));
+    for (size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(formatRecordedLine(r[k]), formatRecordedLine(lines[k]));
+    EXPECT_TRUE(r[0].event.doubleClick);
+    EXPECT_EQ(r[1].event.delta, -240);
+    EXPECT_EQ(r[2].event.text, lines[2].event.text);
+    EXPECT_EQ(r[4].names, lines[4].names);
+    EXPECT_EQ(r[5].bytes, lines[5].bytes);
+    EXPECT_EQ(r[6].bytes, lines[6].bytes);
+    EXPECT_EQ(r[9].event.key, 0);
+    EXPECT_TRUE(r[10].event.shift.alt);
+    EXPECT_EQ(r.back().kind, Kind::End);
+    EXPECT_EQ(r.back().line, 17);
+    // Read again from a line's position, as a seek does.
+    reader.seek(reader.summary().body);
+    ASSERT_TRUE(reader.next(past, why));
+    EXPECT_EQ(past.line, 6);
+    EXPECT_TRUE(past.event.doubleClick);
 }
 
 TEST(Recording, FilesThatAreNoRecordingNameTheLine) {
@@ -148,13 +166,27 @@ TEST(Recording, FilesThatAreNoRecordingNameTheLine) {
         {Header + "at 0 fly 1 2\n", 6, "unknown event \"fly\""},
         {Header + "\n", 6, "an empty line"},
         {Header + "at 0 end\nat 0 key-down 13\n", 7, "a line after the end"},
+        // The header is checked as the window's options are.
+        {"vekorath-recording 1\nseed 9\nscreen 300x200\nscale 1\nspeed 4\n", 3, "screen: "},
+        {"vekorath-recording 1\nseed 9\nscreen 4000x3000\nscale 4\nspeed 4\n", 4,
+         "scale: the screen 4000x3000 at scale 4 needs a window of 16000x12000, more than 8192x8192"},
+        // No load reads more than a saved game and one byte.
+        {Header + "at 0 loaded 2589368 AAAA\n", 6, "more bytes than a load reads"},
+        {Header + "at 0 loaded 4 AAAA AAAA\n", 6, "\"loaded\" takes 2 values"},
+        // A checkpoint comes every 1200 ticks: a longer gap is no game's.
+        {Header + "at 1201 key-up 0\n", 6, "tick 1201 is more than 1200 ticks after the last checkpoint (at 0)"},
+        {Header + "at 1200 checkpoint " + std::string(64, 'a') + "\nat 2147483647 end\n", 7,
+         "tick 2147483647 is more than 1200"},
     };
     for (const auto& c : cases) {
-        Recording r;
-        const EventsError err = parseRecording(c.text, r);
-        EXPECT_EQ(err.line, c.line) << c.text;
-        EXPECT_NE(err.why.find(c.says), std::string::npos) << c.text << " -> " << err.why;
+        RecordingReader r;
+        const std::string why = openText(c.text, r);
+        const std::string line = ":" + std::to_string(c.line) + ": ";
+        EXPECT_NE(why.find(line), std::string::npos) << c.text << " -> " << why;
+        EXPECT_NE(why.find(c.says), std::string::npos) << c.text << " -> " << why;
     }
+    RecordingReader r;
+    EXPECT_EQ(openText(Header + "at 1200 checkpoint " + std::string(64, 'a') + "\nat 2400 end\n", r), "");
 }
 
 TEST(Recording, ReplaysWithoutTheFolderAndCatchesAChange) {

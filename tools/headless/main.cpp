@@ -188,12 +188,12 @@ bool openWindow(std::optional<TfrmZrStart>& window, HeadlessServices& services, 
 }
 
 int replay(const Options& o) {
-    Recording recording;
+    RecordingReader recording;
     if (const std::string why = loadRecording(o.replay, recording); !why.empty()) {
         std::fprintf(stderr, "vekorath-headless: %s\n", why.c_str());
         return 2;
     }
-    const RecordingHeader header = recording.header;
+    const RecordingHeader header = recording.summary().header;
     const std::string folder = programFolder();
     HeadlessServices services(folder);
     std::optional<TfrmZrStart> window;

@@ -7,10 +7,16 @@
 #include <cstdlib>
 
 #include "app/option_values.h"
+#include "app/rules_number.h"
 #include "persist/save_file.h"
 
 const char* const RecordingMagic = "vekorath-recording 1";
 const size_t RecordedLoadLimit = SavedGameSize + 1;
+#ifdef VEK_VERSION
+const char* const GameVersion = VEK_VERSION;
+#else
+const char* const GameVersion = "unknown";
+#endif
 
 namespace {
 
@@ -149,7 +155,7 @@ bool base64Decode(std::string_view text, std::vector<uint8_t>& bytes) {
 std::string formatRecordingHeader(const RecordingHeader& h) {
     return std::string(RecordingMagic) + "\nseed " + std::to_string(h.seed) + "\nscreen " + std::to_string(h.width) +
            "x" + std::to_string(h.height) + "\nscale " + std::to_string(h.scale) + "\nspeed " + speedText(h.speed) +
-           "\n";
+           "\nversion " + GameVersion + "\nrules " + std::to_string(RulesNumber) + "\n";
 }
 
 std::string formatRecordedLine(const RecordedLine& l) {
@@ -198,6 +204,32 @@ std::string parseRecordingHeaderLine(int number, std::string_view line, Recordin
     default: why = parseSpeed(v, h.speed); break;
     }
     return why.empty() ? why : std::string(key) + ": " + why;
+}
+
+std::string parseRecordingHeaderExtra(std::string_view line, int number, RecordingHeader& h) {
+    std::vector<EventWord> w;
+    if (std::string why = splitEventWords(std::string(line), w); !why.empty()) return why;
+    if (w.empty()) return "an empty line";
+    if (w.size() != 2 || w[0].quoted || w[1].quoted) return "expected \"at T ...\" or a header line \"KEY VALUE\"";
+    if (w[0].text == "version") {
+        h.version = w[1].text;
+        return {};
+    }
+    if (w[0].text == "rules") {
+        long long n = 0;
+        if (std::string why = parseWhole(w[1].text, 1, 1000000000, n); !why.empty()) return "rules: " + why;
+        h.rules = static_cast<int>(n);
+        h.rulesLine = number;
+        return {};
+    }
+    return "\"" + w[0].text + "\" is no header line";
+}
+
+std::string recordingRulesFault(const RecordingHeader& h) {
+    if (h.rules == RulesNumber) return {};
+    const std::string made = h.version.empty() ? "an early vekorath" : "vekorath " + h.version;
+    return "made by " + made + " with rules " + std::to_string(h.rules) + "; this is vekorath " + GameVersion +
+           " with rules " + std::to_string(RulesNumber) + ", whose games go otherwise: it cannot be replayed";
 }
 
 std::string parseRecordedLine(std::string_view line, RecordedLine& l) {

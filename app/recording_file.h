@@ -6,6 +6,8 @@
 //   screen WxH                 the game's screen (the window's client area divided by the scale)
 //   scale N
 //   speed X
+//   version V                  the game's version that recorded it (none: an early one)
+//   rules N                    its rules number (none: 1), which a replay must share
 //   at T <event>               an event of the events file (positions in the game's pixels)
 //   at T start-timer           the start timer fired: a new galaxy
 //   at T listed "NAME" ...     the load/save panel's list of saved games
@@ -29,6 +31,9 @@ struct RecordingHeader {
     int width = 1024, height = 768;  // the game's screen
     int scale = 1;
     double speed = 1;
+    std::string version = "";        // "" when the recording names none
+    int rules = 1;
+    int rulesLine = 5;               // the line that gave the rules, for messages
 };
 
 struct RecordedLine {
@@ -47,7 +52,7 @@ extern const char* const RecordingMagic;
 // The most bytes a load reads (one past a saved game, so a longer file is seen).
 extern const size_t RecordedLoadLimit;
 
-// The header's lines, each with its newline.
+// The header's lines, each with its newline; the version and the rules are this build's.
 std::string formatRecordingHeader(const RecordingHeader& h);
 // One line without its newline.
 std::string formatRecordedLine(const RecordedLine& l);
@@ -56,6 +61,14 @@ std::string formatRecordedLine(const RecordedLine& l);
 // h; "" or why it is wrong. The screen is checked as the window's size is
 // (320x240 at least), and the screen times the scale must fit a window.
 std::string parseRecordingHeaderLine(int number, std::string_view line, RecordingHeader& h);
+// An optional header line after the speed ("version V", "rules N") into h:
+// "" or why it is wrong.
+std::string parseRecordingHeaderExtra(std::string_view line, int number, RecordingHeader& h);
+// "" when this build replays a recording of h's rules, else why not (naming both versions).
+std::string recordingRulesFault(const RecordingHeader& h);
+// This build's version.
+extern const char* const GameVersion;
+
 // One line after the header, without its newline: "" or why it is wrong. A
 // loaded game's bytes are decoded straight from the line.
 std::string parseRecordedLine(std::string_view line, RecordedLine& l);

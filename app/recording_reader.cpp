@@ -88,6 +88,7 @@ std::string RecordingReader::open(const std::string& path) {
     std::string_view line;
     bool cut = false;
     int lastCheckpoint = 0;
+    bool inBody = false;
     int firstStart = -1;  // the line number of the first start timer, until the line after it is seen
     int startAt = 0;
     while (readLine(line, cut)) {
@@ -105,6 +106,15 @@ std::string RecordingReader::open(const std::string& path) {
                 return wrong(number, why);
             if (number == 5) s.body = pos_;
             continue;
+        }
+        if (!inBody && line.substr(0, 3) != "at ") {
+            if (std::string why = parseRecordingHeaderExtra(line, number, s.header); !why.empty()) return wrong(number, why);
+            s.body = pos_;
+            continue;
+        }
+        if (!inBody) {
+            inBody = true;
+            if (std::string why = recordingRulesFault(s.header); !why.empty()) return wrong(s.header.rulesLine, why);
         }
         if (s.ended) return wrong(number, "a line after the end");
         RecordedLine l;
@@ -135,6 +145,8 @@ std::string RecordingReader::open(const std::string& path) {
     if (std::ferror(file_)) return wrong(pos_.line + 1, std::strerror(errno));
     if (pos_.line < 5)
         return wrong(pos_.line + 1, pos_.line == 0 ? "not a recording (the file is empty)" : "the recording's start is cut short");
+    if (!inBody)
+        if (std::string why = recordingRulesFault(s.header); !why.empty()) return wrong(s.header.rulesLine, why);
     freeLine();  // the longest line's room goes back
     seek(s.body);
     return {};

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/recorder.h"
+#include "app/rules_number.h"
 #include "app/replay.h"
 #include "app/window.h"
 #include "platform/headless/headless_services.h"
@@ -177,6 +178,11 @@ TEST(Recording, FilesThatAreNoRecordingNameTheLine) {
         {Header + "at 1201 key-up 0\n", 6, "tick 1201 is more than 1200 ticks after the last checkpoint (at 0)"},
         {Header + "at 1200 checkpoint " + std::string(64, 'a') + "\nat 2147483647 end\n", 7,
          "tick 2147483647 is more than 1200"},
+        // Another rules number is another game: refused, naming both versions.
+        {Header + "version 0.9.0\nrules 2\nat 0 end\n", 7,
+         "made by vekorath 0.9.0 with rules 2; this is vekorath "},
+        {Header + "rules 0\n", 6, "rules: "},
+        {Header + "colour blue\nat 0 end\n", 6, "\"colour\" is no header line"},
     };
     for (const auto& c : cases) {
         RecordingReader r;
@@ -187,6 +193,10 @@ TEST(Recording, FilesThatAreNoRecordingNameTheLine) {
     }
     RecordingReader r;
     EXPECT_EQ(openText(Header + "at 1200 checkpoint " + std::string(64, 'a') + "\nat 2400 end\n", r), "");
+    // Another version of the same rules plays; a recording without them is of rules 1.
+    EXPECT_EQ(openText(Header + "version 0.1.0\nrules 1\nat 0 end\n", r), "");
+    EXPECT_EQ(r.summary().header.version, "0.1.0");
+    EXPECT_EQ(r.summary().body.line, 7);
 }
 
 TEST(Recording, ReplaysWithoutTheFolderAndCatchesAChange) {
@@ -201,6 +211,9 @@ TEST(Recording, ReplaysWithoutTheFolderAndCatchesAChange) {
         EXPECT_EQ(g.services.messageBoxes.size(), 0u) << g.services.messageBoxes[0].text;
     }
     const std::string text = readText(path);
+    EXPECT_EQ(text.find("speed 4\nversion " + std::string(GameVersion) + "\nrules " + std::to_string(RulesNumber) + "\n"),
+              Header.size() - 1 - std::string("speed 4\n").size() + 1)
+        << "the header names the version and the rules";
     for (const char* what : {" mouse-down left 944 56 double\n", " mouse-wheel -120\n", " listed \"kept.gma\"\n",
                              " loaded 2589366 ", "at 1200 checkpoint ", "at 1300 end\n"})
         EXPECT_NE(text.find(what), std::string::npos) << what;

@@ -163,7 +163,8 @@ int main(int argc, char** argv) {
             player = std::make_unique<ReplayPlayer>(std::move(recording));
         } else if (!settings.record.empty() || !settings.recordDir.empty()) {
             const std::string path = !settings.record.empty() ? settings.record : datedRecordingPath(settings.recordDir);
-            recorder = std::make_unique<Recorder>(path, RecordingHeader{seed, screen.width, screen.height, screen.scale, speed});
+            recorder = std::make_unique<Recorder>(path, RecordingHeader{seed, screen.width, screen.height, screen.scale, speed},
+                                                  settings.recordStates);
         }
         // No audio device is no error: the game then runs silent.
         AudioMixer mixer;

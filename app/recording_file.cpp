@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/option_values.h"
+#include "app/packed_bytes.h"
 #include "app/rules_number.h"
 #include "persist/save_file.h"
 
@@ -49,8 +50,8 @@ bool toTick(const EventWord& w, int& out) {
     return true;
 }
 
-bool isHash(const std::string& t) {
-    if (t.size() != 64) return false;
+bool isHash(const std::string& t, size_t digits = 64) {
+    if (t.size() != digits) return false;
     for (const char c : t)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
@@ -96,6 +97,12 @@ std::string parseBody(const std::vector<EventWord>& w, RecordedLine& l) {
         l.text = w[3].text;
         return {};
     }
+    if (what == "digest") {
+        if (std::string why = only(Kind::Digest, 4); !why.empty()) return why;
+        if (w[3].quoted || !isHash(w[3].text, 16)) return "expected a digest in 16 hexadecimal digits";
+        l.text = w[3].text;
+        return {};
+    }
     if (what == "listed") {
         l.kind = Kind::Listed;
         for (size_t k = 3; k < w.size(); ++k) {
@@ -114,7 +121,28 @@ std::string parseBody(const std::vector<EventWord>& w, RecordedLine& l) {
     return parseEventWords(w, l.event);
 }
 
+// "at T state BASE64", read in place like a load.
+bool parseStateLine(std::string_view line, RecordedLine& l, std::string& why) {
+    if (line.substr(0, 3) != "at ") return false;
+    const size_t b = line.find(' ', 3);
+    if (b == std::string::npos || line.substr(b, 7) != " state ") return false;
+    l.kind = RecordedLine::Kind::State;
+    const std::string_view text = line.substr(b + 7);
+    std::vector<uint8_t> packed;
+    if (!toTick(EventWord{std::string(line.substr(3, b - 3)), false}, l.at)) why = "expected \"at T ...\"";
+    else if (text.find(' ') != std::string_view::npos) why = "\"state\" takes 1 value";
+    else if (!base64Decode(text, packed)) why = "the bytes are not base64";
+    else if (!unpackSavedGame(packed, l.bytes)) why = "the bytes are not a compressed saved game";
+    return true;
+}
+
 }  // namespace
+
+std::string digestText(uint64_t digest) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(digest));
+    return buf;
+}
 
 std::string base64Encode(const std::vector<uint8_t>& bytes) {
     std::string out;
@@ -176,6 +204,8 @@ std::string formatRecordedLine(const RecordedLine& l) {
     case Kind::Loaded: return at + "loaded " + std::to_string(l.bytes.size()) + " " + base64Encode(l.bytes);
     case Kind::LoadFailed: return at + "load-failed " + quoteEventText(l.text);
     case Kind::Checkpoint: return at + "checkpoint " + l.text;
+    case Kind::Digest: return at + "digest " + l.text;
+    case Kind::State: return at + "state " + base64Encode(packSavedGame(l.bytes));
     case Kind::End: return at + "end";
     }
     return at;
@@ -234,7 +264,7 @@ std::string recordingRulesFault(const RecordingHeader& h) {
 
 std::string parseRecordedLine(std::string_view line, RecordedLine& l) {
     std::string why;
-    if (parseLoadedLine(line, l, why)) return why;
+    if (parseLoadedLine(line, l, why) || parseStateLine(line, l, why)) return why;
     std::vector<EventWord> words;
     if (why = splitEventWords(std::string(line), words); !why.empty()) return why;
     if (words.empty()) return "an empty line";

@@ -14,6 +14,8 @@
 //   at T loaded N BASE64       the N bytes a load read
 //   at T load-failed "WHY"     a load that could not read its file
 //   at T checkpoint SHA256     the hash of the saved-game bytes after T ticks
+//   at T digest HEX            the state's digest after T ticks (every 20 ticks)
+//   at T state BASE64          the saved game's bytes after T ticks, zlib-compressed (--record-states)
 //   at T end                   the game ended here
 //
 // T is the number of main-timer ticks run before the line; it never goes back.
@@ -37,14 +39,14 @@ struct RecordingHeader {
 };
 
 struct RecordedLine {
-    enum class Kind { Event, StartTimer, Listed, Loaded, LoadFailed, Checkpoint, End };
+    enum class Kind { Event, StartTimer, Listed, Loaded, LoadFailed, Checkpoint, Digest, State, End };
     Kind kind = Kind::Event;
     int at = 0;
     int line = 0;                     // line of the file, for messages
     InputEvent event;                 // Event
     std::vector<std::string> names;   // Listed
-    std::vector<uint8_t> bytes;       // Loaded
-    std::string text;                 // LoadFailed: why; Checkpoint: the hash
+    std::vector<uint8_t> bytes;       // Loaded; State: the saved game's bytes
+    std::string text;                 // LoadFailed: why; Checkpoint: the hash; Digest: its 16 digits
 };
 
 // The first line of every recording.
@@ -72,6 +74,9 @@ extern const char* const GameVersion;
 // One line after the header, without its newline: "" or why it is wrong. A
 // loaded game's bytes are decoded straight from the line.
 std::string parseRecordedLine(std::string_view line, RecordedLine& l);
+
+// The digest as a line writes it: 16 hexadecimal digits.
+std::string digestText(uint64_t digest);
 
 std::string base64Encode(const std::vector<uint8_t>& bytes);
 // False when text is not base64.

@@ -132,6 +132,7 @@ std::string RecordingReader::open(const std::string& path) {
             firstStart = 0;
         }
         if (l.kind == Kind::StartTimer && firstStart < 0) firstStart = number, startAt = l.at;
+        if (l.kind == Kind::State) s.hasStates = true;
         if (l.kind == Kind::Checkpoint) {
             lastCheckpoint = l.at;
             if (s.checkpoints.empty() || s.checkpoints.back() != l.at) s.checkpoints.push_back(l.at);

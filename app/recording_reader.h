@@ -27,6 +27,7 @@ struct RecordingSummary {
     int playedTo = 0, playedToAt = 0;  // the last line played: the end, else the last checkpoint (0: none)
     bool startsFromLoad = false;  // the first start timer is followed by a load at its tick
     std::vector<int> checkpoints; // the ticks of its checkpoints
+    bool hasStates = false;       // it keeps saved games (--record-states)
 };
 
 class RecordingReader {

@@ -6,6 +6,9 @@
 #include "app/input_file.h"
 #include "app/recorder.h"
 #include "app/window.h"
+#include "persist/save_fields.h"
+#include "persist/save_file.h"
+#include "persist/state_digest.h"
 
 using Kind = RecordedLine::Kind;
 
@@ -86,6 +89,37 @@ void ReplayPlayer::play(TfrmZrStart& w, const RecordedLine& l) {
     case Kind::LoadFailed:
         mismatch(l.at, l.line, "the recorded game read its saved games here, the replayed one does not");
         break;
+    case Kind::Digest: {
+        const std::string digest = digestText(stateDigest(w.state()));
+        if (digest == l.text) {
+            digestMatchedAt_ = l.at;
+            break;
+        }
+        if (diverged_) break;
+        const std::string why = "the game's state first differs here (its digest is " + digest + ", the recording's " +
+                                l.text + ")" + (digestMatchedAt_ >= 0 ? "; at tick " + std::to_string(digestMatchedAt_) +
+                                                                            " they were the same" : "");
+        if (!summary().hasStates) {
+            mismatch(l.at, l.line, why);
+            break;
+        }
+        // The next saved game of the recording names the fields.
+        diverged_ = true;
+        divergedAt_ = l.at, divergedLine_ = l.line, divergedWhy_ = why;
+        break;
+    }
+    case Kind::State: {
+        const std::vector<std::string> fields = savedGameDifferences(l.bytes, encodeSavedGame(w.state()), 8);
+        if (fields.empty() && !diverged_) break;
+        if (!diverged_) divergedAt_ = l.at, divergedLine_ = l.line, divergedWhy_ = "the game's state differs";
+        for (const std::string& f : fields) log_.push_back("  at tick " + std::to_string(l.at) + ": " + f);
+        mismatch(divergedAt_, divergedLine_,
+                 divergedWhy_ + (fields.empty() ? std::string(", but not the saved game at tick ") + std::to_string(l.at) +
+                                                      ": the random generator's state differs"
+                                                : ", and at tick " + std::to_string(l.at) + " the saved game's fields " +
+                                                      "differ (the first are listed above)"));
+        break;
+    }
     case Kind::Checkpoint: {
         const std::string hash = stateHash(w.state());
         if (hash != l.text) {

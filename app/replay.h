@@ -59,6 +59,11 @@ private:
     bool haveNext_ = false;
     int ticks_ = 0;            // the game's ticks at the last look
     int matched_ = 0;
+    int digestMatchedAt_ = -1;  // the last tick whose digest matched
+    // A digest differed; the recording's next saved game will name the fields.
+    bool diverged_ = false;
+    int divergedAt_ = 0, divergedLine_ = 0;
+    std::string divergedWhy_;
     Status status_ = Status::Playing;
     bool delivering_ = false;
     std::vector<std::string> log_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "app/recorder.h"
 #include "app/rules_number.h"
@@ -234,7 +235,57 @@ TEST(Recording, ReplaysWithoutTheFolderAndCatchesAChange) {
     const size_t loadTick = std::stoul(changed.substr(changed.rfind("\nat ", bytes) + 4));
     ASSERT_LT(loadTick, 1200u);
     EXPECT_EQ(replayIn(tempPath("changed.rec"), folder, outcome), ReplayPlayer::Status::Mismatch);
-    EXPECT_EQ(outcome.rfind("mismatch at tick 1200 ", 0), 0u) << outcome;
+    // Found by the first digest after the load, within 20 ticks of it.
+    const size_t digestTick = (loadTick / 20 + 1) * 20;
+    EXPECT_EQ(outcome.rfind("mismatch at tick " + std::to_string(digestTick) + " ", 0), 0u) << outcome;
+    EXPECT_NE(outcome.find("the game's state first differs here"), std::string::npos) << outcome;
+    EXPECT_NE(outcome.find("at tick " + std::to_string(digestTick - 20) + " they were the same"), std::string::npos)
+        << outcome;
+
+    // A recording of an earlier build (no version, rules or digests) still replays.
+    std::string old;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(" digest ") == std::string::npos && line.rfind("version ", 0) != 0 && line.rfind("rules ", 0) != 0)
+            old += line + "\n";
+    ASSERT_TRUE(writeText(tempPath("old.rec"), old));
+    EXPECT_EQ(replayIn(tempPath("old.rec"), folder, outcome), ReplayPlayer::Status::Ended) << outcome;
+    EXPECT_EQ(outcome, "replayed to the end at tick 1300: 2 checkpoints match");
+}
+
+// With the saved games kept (--record-states), a replay that differs names the fields.
+TEST(Recording, KeptStatesNameTheFieldsThatDiffer) {
+    const std::string folder = freshFolder("states-folder");
+    const std::string path = tempPath("states.rec");
+    {
+        Recorder rec(path, RecordingHeader{9, 1024, 768, 1, 4}, true);
+        Window g(folder);
+        g.w.record(&rec);
+        playRecordedGame(g);
+    }
+    std::string text = readText(path);
+    EXPECT_NE(text.find("\nat 1200 digest "), std::string::npos);
+    EXPECT_NE(text.find("\nat 1200 state "), std::string::npos);
+    EXPECT_NE(text.find("\nat 1300 state "), std::string::npos);
+    std::string outcome;
+    EXPECT_EQ(replayIn(path, folder, outcome), ReplayPlayer::Status::Ended) << outcome;
+    // The loaded game's camera (its first field's lowest byte) changed.
+    const size_t bytes = text.rfind(" loaded 2589366 ") + 16;
+    text[bytes + 1] = text[bytes + 1] == 'B' ? 'C' : 'B';
+    ASSERT_TRUE(writeText(path, text));
+    RecordingReader r;
+    ASSERT_EQ(loadRecording(path, r), "");
+    ReplayPlayer player(std::move(r));
+    Window g(folder);
+    g.w.replay(&player);
+    g.w.FormCreate();
+    while (!player.done()) g.w.onMainTimer();
+    EXPECT_EQ(player.status(), ReplayPlayer::Status::Mismatch);
+    EXPECT_NE(player.outcome().find("the game's state first differs here"), std::string::npos) << player.outcome();
+    EXPECT_NE(player.outcome().find("at tick 1200 the saved game's fields differ"), std::string::npos) << player.outcome();
+    std::string named;
+    for (const std::string& l : player.log()) named += l + "\n";
+    EXPECT_NE(named.find("  at tick 1200: cameraX: "), std::string::npos) << named;
 }
 
 // --load: the first galaxy is replaced by a saved game, which the recording keeps.

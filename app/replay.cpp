@@ -159,5 +159,6 @@ std::string ReplayPlayer::readSavedGameBytes(const std::string&, std::vector<uin
     if (l == nullptr) return "the recording holds no load here";
     if (l->kind == Kind::LoadFailed) return l->text;
     bytes = std::move(l->bytes);
+    ++loadsPlayed_;
     return {};
 }

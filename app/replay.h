@@ -26,6 +26,8 @@ public:
     // The recorded game's first galaxy was replaced by a loaded game (--load):
     // its first start timer is followed by a load.
     bool startsFromLoad() const;
+    // The recorded loads handed to the game so far.
+    int loadsPlayed() const { return loadsPlayed_; }
     // True while the player itself hands an event to the window.
     bool delivering() const { return delivering_; }
     bool done() const { return status_ != Status::Playing; }
@@ -59,6 +61,7 @@ private:
     bool haveNext_ = false;
     int ticks_ = 0;            // the game's ticks at the last look
     int matched_ = 0;
+    int loadsPlayed_ = 0;
     int digestMatchedAt_ = -1;  // the last tick whose digest matched
     // A digest differed; the recording's next saved game will name the fields.
     bool diverged_ = false;

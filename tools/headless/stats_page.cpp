@@ -6,22 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "media/html_escape.h"
 #include "platform/canvas.h"
 #include "state/codes.h"
 
 namespace {
 
-std::string escape(const std::string& t) {
-    std::string out;
-    for (const char c : t) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else if (c == '"') out += "&quot;";
-        else out += c;
-    }
-    return out;
-}
+std::string escape(const std::string& t) { return escapeHtml(t); }
 
 // Game time of a tick, "h:mm:ss" (20 ticks a second).
 std::string clock(int tick) {

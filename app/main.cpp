@@ -115,10 +115,16 @@ int main(int argc, char** argv) {
     }
     const Settings& settings = options.settings;
     // A replay takes the start of the game from its recording, which must be sound before anything opens.
-    Recording recording;
+    RecordingReader recording;
     if (!settings.replay.empty()) {
         if (const std::string why = loadRecording(settings.replay, recording); !why.empty()) {
             std::fprintf(stderr, "vekorath: --replay: %s\n", why.c_str());
+            return 2;
+        }
+    }
+    if (!settings.record.empty()) {
+        if (const std::string why = recordingFileFault(settings.record); !why.empty()) {
+            std::fprintf(stderr, "vekorath: --record: \"%s\": %s\n", settings.record.c_str(), why.c_str());
             return 2;
         }
     }
@@ -145,7 +151,7 @@ int main(int argc, char** argv) {
     int scale = settings.scale;
     if (replaying) {
         // The game's screen as recorded, in a window of its own.
-        const RecordingHeader& h = recording.header;
+        const RecordingHeader& h = recording.summary().header;
         shape = WindowShape{bounds.x, bounds.y, h.width * h.scale, h.height * h.scale, true, h.scale};
         scale = h.scale;
     } else if (settings.windowed) {
@@ -176,15 +182,16 @@ int main(int argc, char** argv) {
     std::string failure;
     int status = 0;
     {
-        const double speed = replaying && !settings.speedOnCommandLine ? recording.header.speed : settings.speed;
-        const uint64_t seed = replaying ? recording.header.seed : settings.seedGiven ? settings.seed : clockSeed();
+        const double speed = replaying && !settings.speedOnCommandLine ? recording.summary().header.speed : settings.speed;
+        const uint64_t seed = replaying ? recording.summary().header.seed : settings.seedGiven ? settings.seed : clockSeed();
         std::unique_ptr<Recorder> recorder;
         std::unique_ptr<ReplayPlayer> player;
         if (replaying) {
             player = std::make_unique<ReplayPlayer>(std::move(recording));
         } else if (!settings.record.empty() || !settings.recordDir.empty()) {
             const std::string path = !settings.record.empty() ? settings.record : datedRecordingPath(settings.recordDir);
-            recorder = std::make_unique<Recorder>(path, RecordingHeader{seed, screen.width, screen.height, screen.scale, speed});
+            recorder = std::make_unique<Recorder>(path, RecordingHeader{seed, screen.width, screen.height, screen.scale, speed},
+                                                  settings.recordStates);
         }
         // No audio device is no error: the game then runs silent.
         AudioMixer mixer;

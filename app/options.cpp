@@ -24,7 +24,7 @@ struct Definition {
     const char* valueName;  // nullptr for a switch
     const char* help;
 };
-constexpr std::array<Definition, 12> Definitions{{
+constexpr std::array<Definition, 13> Definitions{{
     {"windowed", "WxH", "play in a normal window with a client area of W x H (default: the whole desktop)"},
     {"scale", "N", "1 to 4 or auto: show every pixel of the game N times as large (default 1)"},
     {"speed", "X", "0.5, 1, 2, 4 or 8: run the game X times as fast (default 1)"},
@@ -37,6 +37,8 @@ constexpr std::array<Definition, 12> Definitions{{
     {"autosave", "MIN", "save autosave.gma every MIN minutes of play; 0 is off (default 0)"},
     {"record", "FILE", "record the game into FILE, to play it back with --replay"},
     {"record-dir", "DIR", "record the game into DIR, in a file named by the date and time"},
+    {"record-states", nullptr, "the recording also keeps the saved game at every checkpoint, so that a replay that "
+                               "differs names the fields"},
 }};
 
 // A setting's text and where it came from, for the message.
@@ -57,6 +59,10 @@ std::string check(const std::string& name, const std::string& text, Settings& s)
         std::string why = parseWhole(text, 0, 100, n);
         (name == "music-volume" ? s.musicVolume : s.soundVolume) = static_cast<int>(n);
         return why;
+    }
+    if (name == "record-states") {
+        s.recordStates = true;
+        return {};
     }
     if (name == "no-music" || name == "no-sound") {
         (name == "no-music" ? s.music : s.sound) = false;

@@ -2,6 +2,7 @@
 #include "app/recorder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,16 +10,34 @@
 
 #include "persist/save_file.h"
 #include "persist/sha256.h"
+#include "persist/state_digest.h"
 
 std::string stateHash(const GameState& s) {
     const std::vector<uint8_t> bytes = encodeSavedGame(s);
     return sha256Hex(bytes.data(), bytes.size());
 }
 
-Recorder::Recorder(const std::string& path, const RecordingHeader& header) : path_(path) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
+std::string recordingFileFault(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return "it is not a plain file";
+    return {};
+}
+
+Recorder::Recorder(const std::string& path, const RecordingHeader& header, bool withStates)
+    : path_(path), withStates_(withStates) {
+    // Non-blocking, and only a plain file: a pipe with no reader must not stop the game.
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    struct stat st {};
+    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd_);
+        fd_ = -1;
+        failure_ = "it is not a plain file";
+        return;
+    }
+    if (fd_ < 0 || ::ftruncate(fd_, 0) != 0) {
         failure_ = std::strerror(errno);
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
         return;
     }
     writeText(formatRecordingHeader(header));
@@ -69,10 +88,28 @@ void Recorder::startTimer(int tick) {
     write(l);
 }
 
+void Recorder::digest(int tick, const GameState& s) {
+    if (fd_ < 0 || tick == lastDigest_) return;
+    lastDigest_ = tick;
+    RecordedLine l;
+    l.kind = RecordedLine::Kind::Digest;
+    l.at = tick;
+    l.text = digestText(stateDigest(s));
+    write(l);
+}
+
 void Recorder::checkpoint(int tick, const GameState& s) {
     if (fd_ < 0 || tick == lastCheckpoint_) return;
     lastCheckpoint_ = tick;
+    digest(tick, s);
     RecordedLine l;
+    if (withStates_) {
+        l.kind = RecordedLine::Kind::State;
+        l.at = tick;
+        l.bytes = encodeSavedGame(s);
+        write(l);
+        l.bytes.clear();
+    }
     l.kind = RecordedLine::Kind::Checkpoint;
     l.at = tick;
     l.text = stateHash(s);
@@ -81,6 +118,7 @@ void Recorder::checkpoint(int tick, const GameState& s) {
 
 void Recorder::afterTick(int tick, const GameState& s) {
     tick_ = tick;
+    if (tick % DigestTicks == 0) digest(tick, s);
     if (tick % CheckpointTicks == 0) checkpoint(tick, s);
 }
 

@@ -12,8 +12,9 @@
 
 class Recorder : public SaveAccess {
 public:
-    // Creates (or empties) the file at path and writes the header.
-    Recorder(const std::string& path, const RecordingHeader& header);
+    // Creates (or empties) the file at path and writes the header; withStates
+    // keeps the saved game's bytes at every checkpoint too.
+    Recorder(const std::string& path, const RecordingHeader& header, bool withStates = false);
     ~Recorder() override;
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -21,7 +22,7 @@ public:
     // An event about to reach the handlers after `tick` ticks.
     void event(int tick, const InputEvent& e);
     void startTimer(int tick);
-    // After a tick: a checkpoint every CheckpointTicks ticks.
+    // After a tick: a digest every DigestTicks ticks, a checkpoint every CheckpointTicks.
     void afterTick(int tick, const GameState& s);
     // The game ends: the last checkpoint and the end.
     void finish(int tick, const GameState& s);
@@ -35,20 +36,27 @@ public:
     std::string takeFailure();
 
     static constexpr int CheckpointTicks = 1200;
+    static constexpr int DigestTicks = 20;
 
 private:
     void write(const RecordedLine& l);
     void writeText(const std::string& text);
     void checkpoint(int tick, const GameState& s);
+    void digest(int tick, const GameState& s);
 
     std::string path_;
     int fd_ = -1;
     int tick_ = 0;            // the tick of the last event, for what its handler reads
     int lastCheckpoint_ = -1;
+    int lastDigest_ = -1;
+    bool withStates_ = false;
     bool finished_ = false;
     std::string failure_;
     bool failureTold_ = false;
 };
+
+// "" when a recording can be written at path (a plain file or none yet), else why not.
+std::string recordingFileFault(const std::string& path);
 
 // The SHA-256 of the game's saved-game bytes, in hexadecimal.
 std::string stateHash(const GameState& s);

@@ -7,8 +7,17 @@
 #include <cstdlib>
 
 #include "app/option_values.h"
+#include "app/packed_bytes.h"
+#include "app/rules_number.h"
+#include "persist/save_file.h"
 
 const char* const RecordingMagic = "vekorath-recording 1";
+const size_t RecordedLoadLimit = SavedGameSize + 1;
+#ifdef VEK_VERSION
+const char* const GameVersion = VEK_VERSION;
+#else
+const char* const GameVersion = "unknown";
+#endif
 
 namespace {
 
@@ -41,27 +50,35 @@ bool toTick(const EventWord& w, int& out) {
     return true;
 }
 
-bool isHash(const std::string& t) {
-    if (t.size() != 64) return false;
+bool isHash(const std::string& t, size_t digits = 64) {
+    if (t.size() != digits) return false;
     for (const char c : t)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
 }
 
-// One header line "key value": "" or why it is wrong.
-std::string parseHeaderLine(const std::vector<EventWord>& w, const char* key, RecordingHeader& h) {
-    if (w.size() != 2 || !wordIs(w[0], key) || w[1].quoted) return std::string("expected \"") + key + " ...\"";
-    const std::string key_ = key;
-    const std::string& v = w[1].text;
-    long long n = 0;
-    if (key_ == "seed") return parseSeed(v, h.seed);
-    if (key_ == "screen") return parseScreenSize(v, 80, 60, 8192, 8192, h.width, h.height);
-    if (key_ == "scale") {
-        const std::string why = parseWhole(v, 1, 4, n);
-        h.scale = static_cast<int>(n);
-        return why;
+// A loaded game's line, "at T loaded N BASE64", read in place: its bytes are
+// the only copy made. False when the line is of another kind.
+bool parseLoadedLine(std::string_view line, RecordedLine& l, std::string& why) {
+    if (line.substr(0, 3) != "at ") return false;
+    const size_t b = line.find(' ', 3);
+    if (b == std::string::npos || line.substr(b, 8) != " loaded ") return false;
+    l.kind = RecordedLine::Kind::Loaded;
+    const size_t c = line.find(' ', b + 8);
+    if (!toTick(EventWord{std::string(line.substr(3, b - 3)), false}, l.at)) {
+        why = "expected \"at T ...\"";
+    } else if (c == std::string::npos || line.find(' ', c + 1) != std::string::npos) {
+        why = "\"loaded\" takes 2 values";
+    } else if (int size = 0; !toTick(EventWord{std::string(line.substr(b + 8, c - b - 8)), false}, size)) {
+        why = "bad byte count";
+    } else if (static_cast<size_t>(size) > RecordedLoadLimit) {
+        why = "more bytes than a load reads (" + std::to_string(RecordedLoadLimit) + ")";
+    } else if (!base64Decode(line.substr(c + 1), l.bytes)) {
+        why = "the bytes are not base64";
+    } else if (l.bytes.size() != static_cast<size_t>(size)) {
+        why = "the bytes do not match their count";
     }
-    return parseSpeed(v, h.speed);
+    return true;
 }
 
 std::string parseBody(const std::vector<EventWord>& w, RecordedLine& l) {
@@ -80,6 +97,12 @@ std::string parseBody(const std::vector<EventWord>& w, RecordedLine& l) {
         l.text = w[3].text;
         return {};
     }
+    if (what == "digest") {
+        if (std::string why = only(Kind::Digest, 4); !why.empty()) return why;
+        if (w[3].quoted || !isHash(w[3].text, 16)) return "expected a digest in 16 hexadecimal digits";
+        l.text = w[3].text;
+        return {};
+    }
     if (what == "listed") {
         l.kind = Kind::Listed;
         for (size_t k = 3; k < w.size(); ++k) {
@@ -94,19 +117,32 @@ std::string parseBody(const std::vector<EventWord>& w, RecordedLine& l) {
         l.text = w[3].text;
         return {};
     }
-    if (what == "loaded") {
-        if (std::string why = only(Kind::Loaded, 5); !why.empty()) return why;
-        int size = 0;
-        if (!toTick(w[3], size)) return "bad byte count";
-        if (w[4].quoted || !base64Decode(w[4].text, l.bytes)) return "the bytes are not base64";
-        if (l.bytes.size() != static_cast<size_t>(size)) return "the bytes do not match their count";
-        return {};
-    }
     l.kind = Kind::Event;
     return parseEventWords(w, l.event);
 }
 
+// "at T state BASE64", read in place like a load.
+bool parseStateLine(std::string_view line, RecordedLine& l, std::string& why) {
+    if (line.substr(0, 3) != "at ") return false;
+    const size_t b = line.find(' ', 3);
+    if (b == std::string::npos || line.substr(b, 7) != " state ") return false;
+    l.kind = RecordedLine::Kind::State;
+    const std::string_view text = line.substr(b + 7);
+    std::vector<uint8_t> packed;
+    if (!toTick(EventWord{std::string(line.substr(3, b - 3)), false}, l.at)) why = "expected \"at T ...\"";
+    else if (text.find(' ') != std::string_view::npos) why = "\"state\" takes 1 value";
+    else if (!base64Decode(text, packed)) why = "the bytes are not base64";
+    else if (!unpackSavedGame(packed, l.bytes)) why = "the bytes are not a compressed saved game";
+    return true;
+}
+
 }  // namespace
+
+std::string digestText(uint64_t digest) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(digest));
+    return buf;
+}
 
 std::string base64Encode(const std::vector<uint8_t>& bytes) {
     std::string out;
@@ -124,7 +160,7 @@ std::string base64Encode(const std::vector<uint8_t>& bytes) {
     return out;
 }
 
-bool base64Decode(const std::string& text, std::vector<uint8_t>& bytes) {
+bool base64Decode(std::string_view text, std::vector<uint8_t>& bytes) {
     bytes.clear();
     if (text.size() % 4 != 0) return false;
     bytes.reserve(text.size() / 4 * 3);
@@ -147,7 +183,7 @@ bool base64Decode(const std::string& text, std::vector<uint8_t>& bytes) {
 std::string formatRecordingHeader(const RecordingHeader& h) {
     return std::string(RecordingMagic) + "\nseed " + std::to_string(h.seed) + "\nscreen " + std::to_string(h.width) +
            "x" + std::to_string(h.height) + "\nscale " + std::to_string(h.scale) + "\nspeed " + speedText(h.speed) +
-           "\n";
+           "\nversion " + GameVersion + "\nrules " + std::to_string(RulesNumber) + "\n";
 }
 
 std::string formatRecordedLine(const RecordedLine& l) {
@@ -168,43 +204,69 @@ std::string formatRecordedLine(const RecordedLine& l) {
     case Kind::Loaded: return at + "loaded " + std::to_string(l.bytes.size()) + " " + base64Encode(l.bytes);
     case Kind::LoadFailed: return at + "load-failed " + quoteEventText(l.text);
     case Kind::Checkpoint: return at + "checkpoint " + l.text;
+    case Kind::Digest: return at + "digest " + l.text;
+    case Kind::State: return at + "state " + base64Encode(packSavedGame(l.bytes));
     case Kind::End: return at + "end";
     }
     return at;
 }
 
-EventsError parseRecording(const std::string& text, Recording& out) {
-    out = Recording{};
-    static const char* const HeaderKeys[] = {"seed", "screen", "scale", "speed"};
-    size_t p = 0;
-    int number = 0;
-    int lastAt = 0;
-    while (p < text.size()) {
-        ++number;
-        const size_t nl = text.find('\n', p);
-        if (nl == std::string::npos) return {number, "the line is cut short (no newline): the recording ends inside it"};
-        const std::string line = text.substr(p, nl - p);
-        p = nl + 1;
-        if (number == 1) {
-            if (line != RecordingMagic) return {1, std::string("not a recording (it does not start \"") + RecordingMagic + "\")"};
-            continue;
-        }
-        std::vector<EventWord> words;
-        if (std::string why = splitEventWords(line, words); !why.empty()) return {number, why};
-        if (number <= 5) {
-            if (std::string why = parseHeaderLine(words, HeaderKeys[number - 2], out.header); !why.empty())
-                return {number, why.rfind("expected", 0) == 0 ? why : std::string(HeaderKeys[number - 2]) + ": " + why};
-            continue;
-        }
-        if (words.empty()) return {number, "an empty line"};
-        RecordedLine l;
-        l.line = number;
-        if (std::string why = parseBody(words, l); !why.empty()) return {number, why};
-        if (l.at < lastAt) return {number, "the tick goes back (" + std::to_string(l.at) + " after " + std::to_string(lastAt) + ")"};
-        lastAt = l.at;
-        if (l.kind == RecordedLine::Kind::End && p < text.size()) return {number + 1, "a line after the end"};
-        out.lines.push_back(std::move(l));
+std::string parseRecordingHeaderLine(int number, std::string_view line, RecordingHeader& h) {
+    static const char* const Keys[] = {"seed", "screen", "scale", "speed"};
+    const char* key = Keys[number - 2];
+    std::vector<EventWord> w;
+    if (std::string why = splitEventWords(std::string(line), w); !why.empty()) return why;
+    if (w.size() != 2 || !wordIs(w[0], key) || w[1].quoted) return std::string("expected \"") + key + " ...\"";
+    const std::string& v = w[1].text;
+    std::string why;
+    long long n = 0;
+    switch (number) {
+    case 2: why = parseSeed(v, h.seed); break;
+    case 3: why = parseScreenSize(v, 320, 240, 8192, 8192, h.width, h.height); break;
+    case 4:
+        why = parseWhole(v, 1, 4, n);
+        h.scale = static_cast<int>(n);
+        if (why.empty() && (h.width * h.scale > 8192 || h.height * h.scale > 8192))
+            why = "the screen " + std::to_string(h.width) + "x" + std::to_string(h.height) + " at scale " + v +
+                  " needs a window of " + std::to_string(h.width * h.scale) + "x" + std::to_string(h.height * h.scale) +
+                  ", more than 8192x8192";
+        break;
+    default: why = parseSpeed(v, h.speed); break;
     }
-    if (number < 5) return {number + 1, number == 0 ? "not a recording (the file is empty)" : "the recording's start is cut short"};
-    return {};
+    return why.empty() ? why : std::string(key) + ": " + why;
+}
+
+std::string parseRecordingHeaderExtra(std::string_view line, int number, RecordingHeader& h) {
+    std::vector<EventWord> w;
+    if (std::string why = splitEventWords(std::string(line), w); !why.empty()) return why;
+    if (w.empty()) return "an empty line";
+    if (w.size() != 2 || w[0].quoted || w[1].quoted) return "expected \"at T ...\" or a header line \"KEY VALUE\"";
+    if (w[0].text == "version") {
+        h.version = w[1].text;
+        return {};
+    }
+    if (w[0].text == "rules") {
+        long long n = 0;
+        if (std::string why = parseWhole(w[1].text, 1, 1000000000, n); !why.empty()) return "rules: " + why;
+        h.rules = static_cast<int>(n);
+        h.rulesLine = number;
+        return {};
+    }
+    return "\"" + w[0].text + "\" is no header line";
+}
+
+std::string recordingRulesFault(const RecordingHeader& h) {
+    if (h.rules == RulesNumber) return {};
+    const std::string made = h.version.empty() ? "an early vekorath" : "vekorath " + h.version;
+    return "made by " + made + " with rules " + std::to_string(h.rules) + "; this is vekorath " + GameVersion +
+           " with rules " + std::to_string(RulesNumber) + ", whose games go otherwise: it cannot be replayed";
+}
+
+std::string parseRecordedLine(std::string_view line, RecordedLine& l) {
+    std::string why;
+    if (parseLoadedLine(line, l, why) || parseStateLine(line, l, why)) return why;
+    std::vector<EventWord> words;
+    if (why = splitEventWords(std::string(line), words); !why.empty()) return why;
+    if (words.empty()) return "an empty line";
+    return parseBody(words, l);
 }

@@ -6,38 +6,28 @@
 #include "app/input_file.h"
 #include "app/recorder.h"
 #include "app/window.h"
+#include "persist/save_fields.h"
+#include "persist/save_file.h"
+#include "persist/state_digest.h"
 
 using Kind = RecordedLine::Kind;
 
-std::string loadRecording(const std::string& path, Recording& out) {
-    std::string text;
-    if (const std::string why = readInputFile(path, RecordingFileLimit, text); !why.empty())
-        return "cannot read the recording \"" + path + "\": " + why;
-    const EventsError err = parseRecording(text, out);
-    if (err.line != 0) return path + ":" + std::to_string(err.line) + ": " + err.why;
-    return {};
-}
+std::string loadRecording(const std::string& path, RecordingReader& out) { return out.open(path); }
 
-ReplayPlayer::ReplayPlayer(Recording recording) : recording_(std::move(recording)) {
-    const std::vector<RecordedLine>& lines = recording_.lines;
-    if (!lines.empty() && lines.back().kind == Kind::End) {
-        end_ = lines.size();
-        return;
+ReplayPlayer::ReplayPlayer(RecordingReader reader) : reader_(std::move(reader)) {}
+
+bool ReplayPlayer::startsFromLoad() const { return summary().startsFromLoad; }
+
+bool ReplayPlayer::peek() {
+    if (haveNext_) return true;
+    if (reader_.position().line >= summary().playedTo) return false;
+    std::string why;
+    if (!reader_.next(next_, why)) {
+        finish(Status::Cut, why.empty() ? "the recording changed since it was read: it is shorter" : why);
+        return false;
     }
-    for (size_t k = lines.size(); k > 0; --k)
-        if (lines[k - 1].kind == Kind::Checkpoint) {
-            end_ = k;
-            break;
-        }
-}
-
-bool ReplayPlayer::startsFromLoad() const {
-    const std::vector<RecordedLine>& lines = recording_.lines;
-    for (size_t k = 0; k + 1 < lines.size(); ++k)
-        if (lines[k].kind == Kind::StartTimer)
-            return lines[k + 1].at == lines[k].at &&
-                   (lines[k + 1].kind == Kind::Loaded || lines[k + 1].kind == Kind::LoadFailed);
-    return false;
+    haveNext_ = true;
+    return true;
 }
 
 void ReplayPlayer::finish(Status status, const std::string& outcome) {
@@ -54,19 +44,19 @@ void ReplayPlayer::mismatch(int tick, int line, const std::string& why) {
 void ReplayPlayer::playDue(TfrmZrStart& w) {
     if (done()) return;
     delivering_ = true;
-    const std::vector<RecordedLine>& lines = recording_.lines;
-    while (!done() && next_ < end_) {
-        const RecordedLine& l = lines[next_];
+    while (!done() && peek()) {
         ticks_ = w.mainTicks();
-        if (l.at > ticks_) {
+        if (next_.at > ticks_) {
             // The recorded game ticked next: so must this one.
             const GameState& s = w.state();
             if (!s.tmrMainEnabled || s.terminate)
-                mismatch(ticks_, l.line, "the recorded game runs on to tick " + std::to_string(l.at) +
-                                             ", the replayed one has stopped");
+                mismatch(ticks_, next_.line, "the recorded game runs on to tick " + std::to_string(next_.at) +
+                                                 ", the replayed one has stopped");
             break;
         }
-        ++next_;
+        haveNext_ = false;
+        // Its handler may read the lines after it (a load).
+        const RecordedLine l = std::move(next_);
         // An error escaping a handler is shown by the window, which goes on: so does the replay.
         try {
             play(w, l);
@@ -75,15 +65,15 @@ void ReplayPlayer::playDue(TfrmZrStart& w) {
         }
     }
     delivering_ = false;
-    if (!done() && next_ >= end_) {
-        const RecordedLine* last = lines.empty() ? nullptr : &lines.back();
-        const std::string where = last ? "line " + std::to_string(last->line) + ", tick " + std::to_string(last->at)
-                                       : "its start";
-        finish(Status::Cut, end_ == 0 ? "the recording is cut at " + where + " before its first checkpoint: nothing to replay"
-                                      : "the recording is cut at " + where + " without its end: replayed up to its last "
-                                        "checkpoint, at tick " + std::to_string(lines[end_ - 1].at) + " (line " +
-                                        std::to_string(lines[end_ - 1].line) + "), " + std::to_string(matched_) +
-                                        " checkpoints match");
+    if (!done() && !peek()) {
+        const RecordingSummary& r = summary();
+        const std::string where = r.lastLine > 0 ? "line " + std::to_string(r.lastLine) + ", tick " + std::to_string(r.lastAt)
+                                                 : "its start";
+        finish(Status::Cut, r.playedTo == 0 ? "the recording is cut at " + where + " before its first checkpoint: nothing to replay"
+                                            : "the recording is cut at " + where + " without its end: replayed up to its last "
+                                              "checkpoint, at tick " + std::to_string(r.playedToAt) + " (line " +
+                                              std::to_string(r.playedTo) + "), " + std::to_string(matched_) +
+                                              " checkpoints match");
     }
 }
 
@@ -99,6 +89,37 @@ void ReplayPlayer::play(TfrmZrStart& w, const RecordedLine& l) {
     case Kind::LoadFailed:
         mismatch(l.at, l.line, "the recorded game read its saved games here, the replayed one does not");
         break;
+    case Kind::Digest: {
+        const std::string digest = digestText(stateDigest(w.state()));
+        if (digest == l.text) {
+            digestMatchedAt_ = l.at;
+            break;
+        }
+        if (diverged_) break;
+        const std::string why = "the game's state first differs here (its digest is " + digest + ", the recording's " +
+                                l.text + ")" + (digestMatchedAt_ >= 0 ? "; at tick " + std::to_string(digestMatchedAt_) +
+                                                                            " they were the same" : "");
+        if (!summary().hasStates) {
+            mismatch(l.at, l.line, why);
+            break;
+        }
+        // The next saved game of the recording names the fields.
+        diverged_ = true;
+        divergedAt_ = l.at, divergedLine_ = l.line, divergedWhy_ = why;
+        break;
+    }
+    case Kind::State: {
+        const std::vector<std::string> fields = savedGameDifferences(l.bytes, encodeSavedGame(w.state()), 8);
+        if (fields.empty() && !diverged_) break;
+        if (!diverged_) divergedAt_ = l.at, divergedLine_ = l.line, divergedWhy_ = "the game's state differs";
+        for (const std::string& f : fields) log_.push_back("  at tick " + std::to_string(l.at) + ": " + f);
+        mismatch(divergedAt_, divergedLine_,
+                 divergedWhy_ + (fields.empty() ? std::string(", but not the saved game at tick ") + std::to_string(l.at) +
+                                                      ": the random generator's state differs"
+                                                : ", and at tick " + std::to_string(l.at) + " the saved game's fields " +
+                                                      "differ (the first are listed above)"));
+        break;
+    }
     case Kind::Checkpoint: {
         const std::string hash = stateHash(w.state());
         if (hash != l.text) {
@@ -116,27 +137,28 @@ void ReplayPlayer::play(TfrmZrStart& w, const RecordedLine& l) {
     }
 }
 
-const RecordedLine* ReplayPlayer::takeRead(Kind a, Kind b, const char* what) {
+RecordedLine* ReplayPlayer::takeRead(Kind a, Kind b, const char* what) {
     if (done()) return nullptr;
-    const std::vector<RecordedLine>& lines = recording_.lines;
-    if (next_ >= end_ || (lines[next_].kind != a && lines[next_].kind != b) || lines[next_].at != ticks_) {
-        const int line = next_ < lines.size() ? lines[next_].line : lines.empty() ? 0 : lines.back().line;
+    if (!peek() || (next_.kind != a && next_.kind != b) || next_.at != ticks_) {
+        const int line = haveNext_ ? next_.line : summary().lastLine;
         mismatch(ticks_, line, std::string("the replayed game ") + what + " where the recorded one did not");
         return nullptr;
     }
-    return &lines[next_++];
+    haveNext_ = false;
+    return &next_;
 }
 
 std::vector<std::string> ReplayPlayer::listSavedGames(const std::string&) {
-    const RecordedLine* l = takeRead(Kind::Listed, Kind::Listed, "lists its saved games");
-    return l != nullptr ? l->names : std::vector<std::string>{};
+    RecordedLine* l = takeRead(Kind::Listed, Kind::Listed, "lists its saved games");
+    return l != nullptr ? std::move(l->names) : std::vector<std::string>{};
 }
 
 std::string ReplayPlayer::readSavedGameBytes(const std::string&, std::vector<uint8_t>& bytes) {
     bytes.clear();
-    const RecordedLine* l = takeRead(Kind::Loaded, Kind::LoadFailed, "loads a game");
+    RecordedLine* l = takeRead(Kind::Loaded, Kind::LoadFailed, "loads a game");
     if (l == nullptr) return "the recording holds no load here";
     if (l->kind == Kind::LoadFailed) return l->text;
-    bytes = l->bytes;
+    bytes = std::move(l->bytes);
+    ++loadsPlayed_;
     return {};
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recording_file.h"
+#include "app/recording_reader.h"
 #include "persist/save_access.h"
 
 class TfrmZrStart;
@@ -18,7 +18,7 @@ public:
     enum class Status { Playing, Ended, Cut, Mismatch };
 
     // A recording without its end line is played up to its last checkpoint.
-    explicit ReplayPlayer(Recording recording);
+    explicit ReplayPlayer(RecordingReader reader);
 
     // Delivers the lines due before the next tick; when the game would not
     // tick next as the recording says, the replay has gone another way.
@@ -26,6 +26,8 @@ public:
     // The recorded game's first galaxy was replaced by a loaded game (--load):
     // its first start timer is followed by a load.
     bool startsFromLoad() const;
+    // The recorded loads handed to the game so far.
+    int loadsPlayed() const { return loadsPlayed_; }
     // True while the player itself hands an event to the window.
     bool delivering() const { return delivering_; }
     bool done() const { return status_ != Status::Playing; }
@@ -37,7 +39,8 @@ public:
     const std::vector<std::string>& log() const { return log_; }
     // The outcome in one line.
     const std::string& outcome() const { return outcome_; }
-    const RecordingHeader& header() const { return recording_.header; }
+    const RecordingHeader& header() const { return reader_.summary().header; }
+    const RecordingSummary& summary() const { return reader_.summary(); }
 
     std::vector<std::string> listSavedGames(const std::string& folder) override;
     std::string readSavedGameBytes(const std::string& path, std::vector<uint8_t>& bytes) override;
@@ -48,18 +51,27 @@ private:
     void mismatch(int tick, int line, const std::string& why);
     void finish(Status status, const std::string& outcome);
     // The next line when it is of the kind a reading handler expects now.
-    const RecordedLine* takeRead(RecordedLine::Kind a, RecordedLine::Kind b, const char* what);
+    RecordedLine* takeRead(RecordedLine::Kind a, RecordedLine::Kind b, const char* what);
+    // True when next_ holds the next line to play (none past the end or the
+    // last checkpoint).
+    bool peek();
 
-    Recording recording_;
-    size_t next_ = 0;
-    size_t end_ = 0;           // lines past this are not played
+    RecordingReader reader_;
+    RecordedLine next_;
+    bool haveNext_ = false;
     int ticks_ = 0;            // the game's ticks at the last look
     int matched_ = 0;
+    int loadsPlayed_ = 0;
+    int digestMatchedAt_ = -1;  // the last tick whose digest matched
+    // A digest differed; the recording's next saved game will name the fields.
+    bool diverged_ = false;
+    int divergedAt_ = 0, divergedLine_ = 0;
+    std::string divergedWhy_;
     Status status_ = Status::Playing;
     bool delivering_ = false;
     std::vector<std::string> log_;
     std::string outcome_;
 };
 
-// Reads and parses a recording file; "" or "FILE:LINE: why" / why it cannot be read.
-std::string loadRecording(const std::string& path, Recording& out);
+// Opens and checks a recording file; "" or "FILE:LINE: why" / why it cannot be read.
+std::string loadRecording(const std::string& path, RecordingReader& out);

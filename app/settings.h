@@ -21,5 +21,6 @@ struct Settings {
     double autosaveMinutes = 0;     // minutes of play between autosaves; 0 is off
     std::string record;             // the recording's file, or ""
     std::string recordDir;          // a folder for recordings named by date and time, or ""
+    bool recordStates = false;      // the recording keeps the saved game at each checkpoint
     std::string replay;             // a recording to play back instead of playing, or ""
 };

@@ -178,6 +178,7 @@ int main(int argc, char** argv) {
     registerFrameBenchmarks();
     registerScanBenchmarks();
     registerSaveBenchmarks();
+    registerRecordingBenchmarks();
     writeSituationFiles();
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -23,3 +23,4 @@ void noteFloorOf(const std::string& benchmarkName, const std::string& floorBench
 void registerFrameBenchmarks();
 void registerScanBenchmarks();
 void registerSaveBenchmarks();
+void registerRecordingBenchmarks();

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "media/help_master_css.h"
+#include "media/html_escape.h"
 #include "media/html_container.h"
 #include "platform/font.h"
 
@@ -29,18 +30,6 @@ const platform::FontSpec BarFont{platform::FontFace::CourierNew, 13, platform::W
 std::string folderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string escapeHtml(const std::string& t) {
-    std::string out;
-    for (char c : t) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else if (c == '"') out += "&quot;";
-        else out += c;
-    }
-    return out;
 }
 
 std::string missingPage(const std::string& path, const std::string& startPage) {

@@ -67,6 +67,10 @@ printf 'scale = 9 # nine\n' >"$TMP/hash.ini"
 # A value of 5 MB: not echoed whole.
 { printf 'speed = '; head -c 5000000 /dev/zero | tr '\0' 7; printf '\n'; } >"$TMP/huge.ini"
 { printf 'speed = '; head -c 5000 /dev/zero | tr '\0' 7; printf '\n'; } >"$TMP/long.ini"
+printf 'vekorath-recording 1\nseed 1\nscreen 300x200\nscale 1\nspeed 1\nat 0 end\n' >"$TMP/small.rec"
+printf 'vekorath-recording 1\nseed 1\nscreen 4000x3000\nscale 4\nspeed 1\nat 0 end\n' >"$TMP/huge.rec"
+mkfifo "$TMP/pipe.rec"
+mkdir "$TMP/folder.rec"
 
 # args | what the line must say
 cases=(
@@ -99,6 +103,11 @@ cases=(
     "--config $TMP/long.ini|$TMP/long.ini:1: speed: \"777777777777777777777777777777...77777777777777777777777777\" (5000 bytes)"
     "--replay $TMP/events.rec|--replay: $TMP/events.rec:1: not a recording"
     "--replay $TMP/missing.rec|--replay: cannot read the recording"
+    "--replay $TMP/small.rec|--replay: $TMP/small.rec:3: screen: \"300x200\""
+    "--replay $TMP/huge.rec|--replay: $TMP/huge.rec:4: scale: the screen 4000x3000 at scale 4 needs a window of"
+    "--record $TMP/pipe.rec|--record: \"$TMP/pipe.rec\": it is not a plain file"
+    "--record $TMP/folder.rec|--record: \"$TMP/folder.rec\": it is not a plain file"
+    "--record /dev/null|--record: \"/dev/null\": it is not a plain file"
 )
 for c in "${cases[@]}"; do
     IFS='|' read -r args says <<<"$c"

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "app/recorder.h"
+#include "app/rules_number.h"
 #include "app/replay.h"
 #include "app/window.h"
 #include "platform/headless/headless_services.h"
@@ -73,8 +75,15 @@ std::string freshFolder(const std::string& name) {
     return dir;
 }
 
+// The text as a recording file, opened and checked: "" or why it is refused.
+std::string openText(const std::string& text, RecordingReader& r) {
+    const std::string path = tempPath("text.rec");
+    EXPECT_TRUE(writeText(path, text));
+    return r.open(path);
+}
+
 ReplayPlayer::Status replayIn(const std::string& path, const std::string& folder, std::string& outcome) {
-    Recording r;
+    RecordingReader r;
     const std::string why = loadRecording(path, r);
     EXPECT_EQ(why, "");
     ReplayPlayer player(std::move(r));
@@ -110,22 +119,33 @@ TEST(Recording, LinesParseBackAsWritten) {
         text += formatRecordedLine(lines[k]) + "\n";
     }
     text += "at 11 end\n";
-    Recording r;
-    const EventsError err = parseRecording(text, r);
-    ASSERT_EQ(err.line, 0) << err.why;
-    EXPECT_EQ(r.header.seed, 9u);
-    EXPECT_EQ(r.header.speed, 4);
-    ASSERT_EQ(r.lines.size(), lines.size() + 1);
-    for (size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(formatRecordedLine(r.lines[k]), formatRecordedLine(lines[k]));
-    EXPECT_TRUE(r.lines[0].event.doubleClick);
-    EXPECT_EQ(r.lines[1].event.delta, -240);
-    EXPECT_EQ(r.lines[2].event.text, lines[2].event.text);
-    EXPECT_EQ(r.lines[4].names, lines[4].names);
-    EXPECT_EQ(r.lines[5].bytes, lines[5].bytes);
-    EXPECT_EQ(r.lines[6].bytes, lines[6].bytes);
-    EXPECT_EQ(r.lines[9].event.key, 0);
-    EXPECT_TRUE(r.lines[10].event.shift.alt);
-    EXPECT_EQ(r.lines.back().kind, Kind::End);
+    RecordingReader reader;
+    ASSERT_EQ(openText(text, reader), "");
+    EXPECT_EQ(reader.summary().header.seed, 9u);
+    EXPECT_EQ(reader.summary().header.speed, 4);
+    EXPECT_EQ(reader.summary().playedTo, 17);
+    EXPECT_EQ(reader.summary().checkpoints, std::vector<int>{8});
+    std::vector<RecordedLine> r(lines.size() + 1);
+    std::string why;
+    for (RecordedLine& l : r) ASSERT_TRUE(reader.next(l, why)) << why;
+    RecordedLine past;
+    EXPECT_FALSE(reader.next(past, why));
+    for (size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(formatRecordedLine(r[k]), formatRecordedLine(lines[k]));
+    EXPECT_TRUE(r[0].event.doubleClick);
+    EXPECT_EQ(r[1].event.delta, -240);
+    EXPECT_EQ(r[2].event.text, lines[2].event.text);
+    EXPECT_EQ(r[4].names, lines[4].names);
+    EXPECT_EQ(r[5].bytes, lines[5].bytes);
+    EXPECT_EQ(r[6].bytes, lines[6].bytes);
+    EXPECT_EQ(r[9].event.key, 0);
+    EXPECT_TRUE(r[10].event.shift.alt);
+    EXPECT_EQ(r.back().kind, Kind::End);
+    EXPECT_EQ(r.back().line, 17);
+    // Read again from a line's position, as a seek does.
+    reader.seek(reader.summary().body);
+    ASSERT_TRUE(reader.next(past, why));
+    EXPECT_EQ(past.line, 6);
+    EXPECT_TRUE(past.event.doubleClick);
 }
 
 TEST(Recording, FilesThatAreNoRecordingNameTheLine) {
@@ -148,13 +168,36 @@ TEST(Recording, FilesThatAreNoRecordingNameTheLine) {
         {Header + "at 0 fly 1 2\n", 6, "unknown event \"fly\""},
         {Header + "\n", 6, "an empty line"},
         {Header + "at 0 end\nat 0 key-down 13\n", 7, "a line after the end"},
+        // The header is checked as the window's options are.
+        {"vekorath-recording 1\nseed 9\nscreen 300x200\nscale 1\nspeed 4\n", 3, "screen: "},
+        {"vekorath-recording 1\nseed 9\nscreen 4000x3000\nscale 4\nspeed 4\n", 4,
+         "scale: the screen 4000x3000 at scale 4 needs a window of 16000x12000, more than 8192x8192"},
+        // No load reads more than a saved game and one byte.
+        {Header + "at 0 loaded 2589368 AAAA\n", 6, "more bytes than a load reads"},
+        {Header + "at 0 loaded 4 AAAA AAAA\n", 6, "\"loaded\" takes 2 values"},
+        // A checkpoint comes every 1200 ticks: a longer gap is no game's.
+        {Header + "at 1201 key-up 0\n", 6, "tick 1201 is more than 1200 ticks after the last checkpoint (at 0)"},
+        {Header + "at 1200 checkpoint " + std::string(64, 'a') + "\nat 2147483647 end\n", 7,
+         "tick 2147483647 is more than 1200"},
+        // Another rules number is another game: refused, naming both versions.
+        {Header + "version 0.9.0\nrules 2\nat 0 end\n", 7,
+         "made by vekorath 0.9.0 with rules 2; this is vekorath "},
+        {Header + "rules 0\n", 6, "rules: "},
+        {Header + "colour blue\nat 0 end\n", 6, "\"colour\" is no header line"},
     };
     for (const auto& c : cases) {
-        Recording r;
-        const EventsError err = parseRecording(c.text, r);
-        EXPECT_EQ(err.line, c.line) << c.text;
-        EXPECT_NE(err.why.find(c.says), std::string::npos) << c.text << " -> " << err.why;
+        RecordingReader r;
+        const std::string why = openText(c.text, r);
+        const std::string line = ":" + std::to_string(c.line) + ": ";
+        EXPECT_NE(why.find(line), std::string::npos) << c.text << " -> " << why;
+        EXPECT_NE(why.find(c.says), std::string::npos) << c.text << " -> " << why;
     }
+    RecordingReader r;
+    EXPECT_EQ(openText(Header + "at 1200 checkpoint " + std::string(64, 'a') + "\nat 2400 end\n", r), "");
+    // Another version of the same rules plays; a recording without them is of rules 1.
+    EXPECT_EQ(openText(Header + "version 0.1.0\nrules 1\nat 0 end\n", r), "");
+    EXPECT_EQ(r.summary().header.version, "0.1.0");
+    EXPECT_EQ(r.summary().body.line, 7);
 }
 
 TEST(Recording, ReplaysWithoutTheFolderAndCatchesAChange) {
@@ -169,6 +212,9 @@ TEST(Recording, ReplaysWithoutTheFolderAndCatchesAChange) {
         EXPECT_EQ(g.services.messageBoxes.size(), 0u) << g.services.messageBoxes[0].text;
     }
     const std::string text = readText(path);
+    EXPECT_EQ(text.find("speed 4\nversion " + std::string(GameVersion) + "\nrules " + std::to_string(RulesNumber) + "\n"),
+              Header.size() - 1 - std::string("speed 4\n").size() + 1)
+        << "the header names the version and the rules";
     for (const char* what : {" mouse-down left 944 56 double\n", " mouse-wheel -120\n", " listed \"kept.gma\"\n",
                              " loaded 2589366 ", "at 1200 checkpoint ", "at 1300 end\n"})
         EXPECT_NE(text.find(what), std::string::npos) << what;
@@ -189,7 +235,57 @@ TEST(Recording, ReplaysWithoutTheFolderAndCatchesAChange) {
     const size_t loadTick = std::stoul(changed.substr(changed.rfind("\nat ", bytes) + 4));
     ASSERT_LT(loadTick, 1200u);
     EXPECT_EQ(replayIn(tempPath("changed.rec"), folder, outcome), ReplayPlayer::Status::Mismatch);
-    EXPECT_EQ(outcome.rfind("mismatch at tick 1200 ", 0), 0u) << outcome;
+    // Found by the first digest after the load, within 20 ticks of it.
+    const size_t digestTick = (loadTick / 20 + 1) * 20;
+    EXPECT_EQ(outcome.rfind("mismatch at tick " + std::to_string(digestTick) + " ", 0), 0u) << outcome;
+    EXPECT_NE(outcome.find("the game's state first differs here"), std::string::npos) << outcome;
+    EXPECT_NE(outcome.find("at tick " + std::to_string(digestTick - 20) + " they were the same"), std::string::npos)
+        << outcome;
+
+    // A recording of an earlier build (no version, rules or digests) still replays.
+    std::string old;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(" digest ") == std::string::npos && line.rfind("version ", 0) != 0 && line.rfind("rules ", 0) != 0)
+            old += line + "\n";
+    ASSERT_TRUE(writeText(tempPath("old.rec"), old));
+    EXPECT_EQ(replayIn(tempPath("old.rec"), folder, outcome), ReplayPlayer::Status::Ended) << outcome;
+    EXPECT_EQ(outcome, "replayed to the end at tick 1300: 2 checkpoints match");
+}
+
+// With the saved games kept (--record-states), a replay that differs names the fields.
+TEST(Recording, KeptStatesNameTheFieldsThatDiffer) {
+    const std::string folder = freshFolder("states-folder");
+    const std::string path = tempPath("states.rec");
+    {
+        Recorder rec(path, RecordingHeader{9, 1024, 768, 1, 4}, true);
+        Window g(folder);
+        g.w.record(&rec);
+        playRecordedGame(g);
+    }
+    std::string text = readText(path);
+    EXPECT_NE(text.find("\nat 1200 digest "), std::string::npos);
+    EXPECT_NE(text.find("\nat 1200 state "), std::string::npos);
+    EXPECT_NE(text.find("\nat 1300 state "), std::string::npos);
+    std::string outcome;
+    EXPECT_EQ(replayIn(path, folder, outcome), ReplayPlayer::Status::Ended) << outcome;
+    // The loaded game's camera (its first field's lowest byte) changed.
+    const size_t bytes = text.rfind(" loaded 2589366 ") + 16;
+    text[bytes + 1] = text[bytes + 1] == 'B' ? 'C' : 'B';
+    ASSERT_TRUE(writeText(path, text));
+    RecordingReader r;
+    ASSERT_EQ(loadRecording(path, r), "");
+    ReplayPlayer player(std::move(r));
+    Window g(folder);
+    g.w.replay(&player);
+    g.w.FormCreate();
+    while (!player.done()) g.w.onMainTimer();
+    EXPECT_EQ(player.status(), ReplayPlayer::Status::Mismatch);
+    EXPECT_NE(player.outcome().find("the game's state first differs here"), std::string::npos) << player.outcome();
+    EXPECT_NE(player.outcome().find("at tick 1200 the saved game's fields differ"), std::string::npos) << player.outcome();
+    std::string named;
+    for (const std::string& l : player.log()) named += l + "\n";
+    EXPECT_NE(named.find("  at tick 1200: cameraX: "), std::string::npos) << named;
 }
 
 // --load: the first galaxy is replaced by a saved game, which the recording keeps.

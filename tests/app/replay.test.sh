@@ -7,7 +7,7 @@
 # only the recording): the headless replay matches every checkpoint and ends
 # where the game did; the recording cut after half its lines replays up to
 # its last checkpoint and says where it ends; one changed digit in an order
-# is caught at the next checkpoint (status 3, the tick named); a file cut
+# is caught at the next digest, within 20 ticks (status 3, the tick named); a file cut
 # inside a line and a file that is no recording are refused (status 2, the
 # line named); and the replay in the real window, with the player's own
 # clicks and keys thrown at it, ends in the same final hash and writes no
@@ -165,7 +165,10 @@ order=$(sed -n "${n}p" "$REC")
 changed=$(awk '{ $5 = ($5 >= 100 ? substr($5, 1, 1) - 1 substr($5, 2) : $5 + 100); print }' <<<"$order")
 sed "${n}s/.*/$changed/" "$REC" >"$TMP/changed.rec"
 [ "$(cmp -l "$REC" "$TMP/changed.rec" | wc -l)" = 1 ] || fail "the change is not one byte: $order -> $changed"
-next=$(tail -n +"$n" "$REC" | grep -m 1 ' checkpoint ' | cut -d' ' -f2)
+# Caught by the first digest after it, within 20 ticks.
+next=$(tail -n +"$n" "$REC" | grep -m 1 ' digest ' | cut -d' ' -f2)
+at=$(cut -d' ' -f2 <<<"$order")
+[ "$next" -gt "$at" ] && [ "$next" -le $(( at + 20 )) ] || fail "the digest after tick $at is at $next"
 "$BUILD/vekorath-headless" --replay "$TMP/changed.rec" >"$TMP/changed.out" 2>&1
 status=$?
 note "\"$order\" -> \"$changed\": $(tail -n 1 "$TMP/changed.out" | cut -c 1-100)"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/rules_number.h"
 #include "persist/save_file.h"
 #include "tests/perf/situations.h"
 #include "tests/robustness/play_folder.h"
@@ -150,3 +151,16 @@ INSTANTIATE_TEST_SUITE_P(Random, PlayHashes,
                          });
 
 }  // namespace
+
+// A change of the saved games' hashes changes games: recordings made before it
+// must be refused, so the rules number is raised with the table.
+TEST(OutputHashes, TheRulesNumberFollowsTheTable) {
+    uint64_t h = 1469598103934665603ull;
+    for (const Expected& e : expected) {
+        const std::string row = std::string(e.run) + " " + std::to_string(e.tick) + " " + e.save + "\n";
+        h = fnv1a(row.data(), row.size(), h);
+    }
+    EXPECT_EQ(hex(h), hex(RulesTableDigest))
+        << "the saved games' hashes changed: raise RulesNumber (now " << RulesNumber
+        << ") in app/rules_number.h and set RulesTableDigest to 0x" << hex(h) << "ull";
+}

@@ -73,7 +73,30 @@ check_refused "load pipe" "is not a plain file" --load pipe
 timeout 60 "$H" --seed 1 --ticks 1 --events small.events --load before.gma >/dev/null 2>&1 ||
     fail "plain files are read"
 
-# The game's --load is checked before any window opens.
+# A replay reads its recording line by line: 56 MB of short lines (4
+# million, which as parsed records once took 0.75 GB) replay in the memory of
+# the game, and a tick far past the last checkpoint is refused, not run. (The
+# sanitizer's quarantine of freed blocks is kept small: it is no memory of ours.)
+header='vekorath-recording 1\nseed 1\nscreen 1024x768\nscale 1\nspeed 1\n'
+{ printf "$header"; yes 'at 0 key-up 0' | head -n 4000000; echo 'at 0 end'; } > short-lines.rec
+peak=$(/usr/bin/python3 -c '
+import resource, subprocess, sys
+r = subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+print(r.returncode, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss // 1024)' \
+    env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16" timeout 600 "$H" --replay short-lines.rec)
+read -r st mib <<<"$peak"
+[ "$st" = 0 ] || fail "the recording of short lines replays with status $st"
+[ "$mib" -lt 200 ] || fail "the recording of short lines took $mib MiB to replay"
+echo "56 MB of short lines replayed in $mib MiB"
+printf "${header}at 0 start-timer\nat 2147483647 end\n" > far.rec
+out=$(timeout 60 "$H" --replay far.rec 2>&1)
+st=$?
+[ "$st" = 2 ] || fail "a tick far past the checkpoints: status $st, not 2"
+case "$out" in *"far.rec:7: tick 2147483647 is more than 1200 ticks after the last checkpoint"*) ;;
+    *) fail "a tick far past the checkpoints: $out" ;; esac
+rm -f short-lines.rec
+
+# The game's --load is checked before any window opens, and so is --record.
 for f in /dev/zero folder; do
     out=$(timeout 60 env -u DISPLAY "$BUILD/vekorath" --load "$f" 2>&1)
     st=$?

@@ -4,7 +4,9 @@
 //   vekorath-headless [--seed N] [--screen WxH] [--scale N] [--speed X] [--load FILE]
 //                     [--events FILE] [--ticks N] [--save FILE] [--frame FILE.bmp]
 //                     [--report FILE.json]
+//                     [--record FILE]
 //   vekorath-headless --replay FILE [--save FILE] [--frame FILE.bmp] [--report FILE.json]
+//                     [--stats FILE.html]
 //
 // Exit status 0 after a run, 3 for a replay that differs from its recording, 2
 // for unusable arguments or files it cannot read or write (a refused --load is
@@ -22,11 +24,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/option_values.h"
+#include "app/recorder.h"
 #include "app/replay.h"
 #include "app/screen_scale.h"
 #include "app/window.h"
@@ -36,6 +40,7 @@
 #include "app/events_file.h"
 #include "app/input_file.h"
 #include "tools/headless/report.h"
+#include "tools/headless/stats_page.h"
 #include "tools/headless/virtual_time.h"
 
 namespace {
@@ -46,7 +51,7 @@ struct Options {
     int width = 1024, height = 768;  // the screen; the game's is this divided by the scale
     int scale = 1;
     int ticks = 0;
-    std::string load, events, save, frame, report, replay;
+    std::string load, events, save, frame, report, replay, stats, record;
 };
 
 int usage(const std::string& why) {
@@ -75,6 +80,10 @@ std::string parseOptions(int argc, char** argv, Options& o, bool& help) {
     app.add_option("--report", o.report, "at the end, write the report")->type_name("FILE.json");
     app.add_option("--replay", o.replay, "play the recording FILE, checking its checkpoints (its seed, screen and "
                                          "events replace those options)")->type_name("FILE");
+    app.add_option("--stats", o.stats, "with --replay: write the game's statistics as one HTML page")
+        ->type_name("FILE.html");
+    app.add_option("--record", o.record, "record the run as the game's --record does, to play it back with --replay")
+        ->type_name("FILE");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -99,7 +108,9 @@ std::string parseOptions(int argc, char** argv, Options& o, bool& help) {
         if (!(why = parseWhole(ticks, 0, INT_MAX, n)).empty()) return "--ticks: " + why;
         o.ticks = static_cast<int>(n);
     }
-    for (const char* name : {"--load", "--events", "--save", "--frame", "--report", "--replay"})
+    if (app.count("--stats") && !app.count("--replay")) return "--stats needs --replay";
+    if (app.count("--record") && app.count("--replay")) return "--record cannot be used with --replay";
+    for (const char* name : {"--load", "--events", "--save", "--frame", "--report", "--replay", "--stats", "--record"})
         if (app.count(name) && app.get_option(name)->as<std::string>().empty())
             return std::string(name) + " needs a file name";
     return {};
@@ -188,12 +199,12 @@ bool openWindow(std::optional<TfrmZrStart>& window, HeadlessServices& services, 
 }
 
 int replay(const Options& o) {
-    Recording recording;
+    RecordingReader recording;
     if (const std::string why = loadRecording(o.replay, recording); !why.empty()) {
         std::fprintf(stderr, "vekorath-headless: %s\n", why.c_str());
         return 2;
     }
-    const RecordingHeader header = recording.header;
+    const RecordingHeader header = recording.summary().header;
     const std::string folder = programFolder();
     HeadlessServices services(folder);
     std::optional<TfrmZrStart> window;
@@ -202,18 +213,30 @@ int replay(const Options& o) {
     services.tickSource = [&w] { return w.mainTicks(); };
     MessageWatch messages(w, services);
     ReplayPlayer player(std::move(recording));
+    ReplayStats stats;
+    auto look = [&] {
+        messages.look();
+        if (!o.stats.empty()) stats.look(w.mainTicks(), w.state().gamesStarted + player.loadsPlayed(), w.state());
+    };
     w.replay(&player);
     w.FormCreate();  // plays the lines before the first tick
-    messages.look();
+    look();
     while (!player.done()) {
         services.advanceMs(50);
         w.onMainTimer();  // and the lines after it
-        messages.look();
+        look();
     }
+    stats.finish(w.mainTicks(), w.state());
     for (const std::string& line : player.log()) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     w.replay(nullptr);  // the driver's own --save is written
-    const int status = writeOutputs(o, w, services, messages, header.scale, header.seed);
+    int status = writeOutputs(o, w, services, messages, header.scale, header.seed);
+    const size_t slash = o.replay.rfind('/');
+    if (!o.stats.empty() &&
+        !writeWholeFile(o.stats, stats.html("VEKorath: " + o.replay.substr(slash == std::string::npos ? 0 : slash + 1)))) {
+        std::fprintf(stderr, "vekorath-headless: cannot write the statistics \"%s\"\n", o.stats.c_str());
+        status = 2;
+    }
     return player.exitStatus() != 0 ? player.exitStatus() : status;
 }
 
@@ -249,6 +272,13 @@ int run(const Options& o) {
     services.tickSource = [&w] { return w.mainTicks(); };
     MessageWatch messages(w, services);
     VirtualTimers timers(w);
+    std::unique_ptr<Recorder> recorder;
+    if (!o.record.empty()) {
+        if (const std::string why = recordingFileFault(o.record); !why.empty())
+            return usage("--record: \"" + o.record + "\": " + why);
+        recorder = std::make_unique<Recorder>(o.record, RecordingHeader{seed, screen.width, screen.height, screen.scale, 1});
+        w.record(recorder.get());
+    }
 
     // As the program does, with the title's 2500 ms skipped.
     w.FormCreate();
@@ -271,6 +301,11 @@ int run(const Options& o) {
         timers.step([&] { messages.look(); });
     }
     deliverDue(o.ticks);
+    if (recorder) {
+        w.FormDestroy();  // the last checkpoint and the end
+        if (const std::string why = recorder->takeFailure(); !why.empty()) return usage(why);
+        w.record(nullptr);
+    }
 
     return writeOutputs(o, w, services, messages, screen.scale, seed);
 }

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -59,11 +60,13 @@ void commit(GameState& s, const uint8_t* b) {
         for (int c = 0; c < 1024; ++c) s.fog[a][c] = b[Fog + 1024 * a + c];
 }
 
-// Writes all of data, retrying short writes; false on any error.
+// Writes all of data, retrying short writes; false on any error, errno
+// saying which.
 bool writeAll(const SaveFileOps& ops, int fd, const uint8_t* data, size_t size) {
     while (size > 0) {
         const ssize_t n = ops.write(fd, data, size);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;  // no progress and no reason given
         if (n <= 0) return false;
         data += n;
         size -= static_cast<size_t>(n);
@@ -71,10 +74,17 @@ bool writeAll(const SaveFileOps& ops, int fd, const uint8_t* data, size_t size) 
     return true;
 }
 
-// A name for the new file beside the target, unique within this process.
-std::string siblingName(const std::string& path) {
+// The new file's name: the game's own, short and of a length that does not
+// depend on the saved name, so every name the file system takes can be saved.
+constexpr std::string_view TempPrefix = ".vekorath-", TempSuffix = ".tmp";
+
+// The new file beside the target: ".vekorath-PID-N.tmp", N unique within this
+// process.
+std::string tempNameBeside(const std::string& path) {
     static std::atomic<unsigned> counter{0};
-    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    const std::string name = std::string(TempPrefix) + std::to_string(::getpid()) + "-" +
+                             std::to_string(counter++) + std::string(TempSuffix);
+    return (std::filesystem::path(path).parent_path() / name).string();
 }
 
 // The folder of path, "." for a bare name.
@@ -90,15 +100,14 @@ bool isNumber(std::string_view t) {
            (t[0] != '0' || t.size() == 1);
 }
 
-// The process id of a name siblingName makes ("NAME.tmp-PID-N", NAME not
-// empty), or 0 when the name is not of that form.
+// The process id of a name tempNameBeside makes, or 0 when the name is not
+// exactly of that form.
 pid_t tempFileOwner(std::string_view name) {
-    const size_t dash = name.rfind('-');
+    if (!name.starts_with(TempPrefix) || !name.ends_with(TempSuffix)) return 0;
+    name = name.substr(TempPrefix.size(), name.size() - TempPrefix.size() - TempSuffix.size());
+    const size_t dash = name.find('-');
     if (dash == std::string_view::npos || !isNumber(name.substr(dash + 1))) return 0;
-    const std::string_view head = name.substr(0, dash);
-    const size_t mark = head.rfind(".tmp-");
-    if (mark == std::string_view::npos || mark == 0) return 0;
-    const std::string_view pid = head.substr(mark + 5);
+    const std::string_view pid = name.substr(0, dash);
     long long n = 0;
     if (!isNumber(pid) || std::from_chars(pid.data(), pid.data() + pid.size(), n).ec != std::errc() || n <= 0 ||
         n > INT32_MAX)
@@ -138,10 +147,6 @@ void syncFolder(const std::string& path) {
 }
 
 }  // namespace
-
-void showCannotMessage(const GameState& s) {
-    if (s.services) s.services->messageBox("I cannot :-<");
-}
 
 SaveFileOps::SaveFileOps()
     : write([](int fd, const void* d, size_t n) { return ::write(fd, d, n); }),
@@ -189,40 +194,51 @@ bool decodeSavedGame(GameState& s, const std::vector<uint8_t>& bytes) {
     return true;
 }
 
-bool saveGameFile(const GameState& s, const std::string& path, const SaveFileOps& ops) {
+std::string saveGameFileError(const GameState& s, const std::string& path, const SaveFileOps& ops) {
     // What a save killed half way left here goes first: it may be what fills
     // the disk.
     removeStaleTempFiles(folderOf(path));
     // Only a saved game is ever replaced: a typed name may be the callsign
     // words or any other file. A read-only one is refused too, as the plain
-    // truncating save would refuse it.
+    // truncating save would refuse it. A name the folder cannot hold is
+    // refused here, before a byte is written.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 &&
-        (!S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) != SavedGameSize ||
-         ::access(path.c_str(), W_OK) != 0))
-        return false;
+    if (::stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+        if (!S_ISREG(st.st_mode)) return "Not a plain file";
+        if (static_cast<size_t>(st.st_size) != SavedGameSize) return "Not a saved game";
+        if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
+    } else if (errno != ENOENT) {
+        return std::strerror(errno);
+    }
     // Never a file the load would refuse (the world before the first galaxy).
     const std::vector<uint8_t> bytes = encodeSavedGame(s);
-    if (!savedGameFault(bytes).empty()) return false;
-    const std::string temp = siblingName(path);
+    if (const std::string fault = savedGameFault(bytes); !fault.empty())
+        return "The game cannot be saved yet (its " + fault + " is out of range)";
+    const std::string temp = tempNameBeside(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = writeAll(ops, fd, bytes.data(), bytes.size());
-    ok = ok && ops.fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ops.rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
+    if (fd < 0) return std::strerror(errno);
+    int error = 0;
+    if (!writeAll(ops, fd, bytes.data(), bytes.size()) || ops.fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ops.rename(temp.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
         ::unlink(temp.c_str());
-        return false;
+        return std::strerror(error);
     }
     syncFolder(path);
-    return true;
+    return {};
+}
+
+bool saveGameFile(const GameState& s, const std::string& path, const SaveFileOps& ops) {
+    return saveGameFileError(s, path, ops).empty();
 }
 
 bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileOps& ops) {
     if (s.saveAccess != nullptr && !s.saveAccess->savesAreWritten()) return true;
-    if (saveGameFile(s, path, ops)) return true;
-    showCannotMessage(s);
+    const std::string why = saveGameFileError(s, path, ops);
+    if (why.empty()) return true;
+    showCannotMessage(s, path, why);
     return false;
 }
 
@@ -258,9 +274,11 @@ std::string readSavedGameBytes(const std::string& path, std::vector<uint8_t>& by
     return {};
 }
 
-std::string savedGameFileFault(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (std::string why = readSavedGameBytes(path, bytes); !why.empty()) return why;
+namespace {
+
+// The load's words for bytes it refuses ("its camera is out of range"), ""
+// for bytes it takes.
+std::string faultWords(const std::vector<uint8_t>& bytes) {
     const std::string fault = savedGameFault(bytes);
     if (fault.empty()) return {};
     if (fault == "length") {
@@ -272,13 +290,24 @@ std::string savedGameFileFault(const std::string& path) {
     return "its " + fault + " is out of range";
 }
 
+}  // namespace
+
+std::string savedGameFileFault(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (std::string why = readSavedGameBytes(path, bytes); !why.empty()) return why;
+    return faultWords(bytes);
+}
+
 bool readSavedGame(GameState& s, const std::string& path) {
     std::vector<uint8_t> bytes;
-    const std::string why =
+    std::string why =
         s.saveAccess != nullptr ? s.saveAccess->readSavedGameBytes(path, bytes) : readSavedGameBytes(path, bytes);
-    if (!why.empty() || !decodeSavedGame(s, bytes)) {
-        showCannotMessage(s);
+    if (why.empty()) why = faultWords(bytes);
+    if (!why.empty()) {
+        why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+        showCannotMessage(s, path, why);
         return false;
     }
+    commit(s, bytes.data());
     return true;
 }

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "persist/plain_file.h"
 #include "persist/save_access.h"
 #include "persist/save_record.h"
 #include "state/services.h"
@@ -242,55 +243,43 @@ bool writeSavedGame(const GameState& s, const std::string& path, const SaveFileO
     return false;
 }
 
-std::string readSavedGameBytes(const std::string& path, std::vector<uint8_t>& bytes) {
-    // Non-blocking, and only a plain file: reading a pipe or a device named
-    // in the field would otherwise stop the game waiting for bytes.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT) return "there is no such file";
-        if (errno == EISDIR) return "it is not a plain file";
-        return std::string("it cannot be opened for reading and writing (") + std::strerror(errno) + ")";
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return "it is not a plain file";
-    }
-    // One byte more than a file holds, so a longer file is seen as such.
-    bytes.assign(SavedGameSize + 1, 0);
-    size_t got = 0;
-    bool ok = true;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        got += static_cast<size_t>(n);
-    }
-    const int readError = errno;
-    ::close(fd);
-    bytes.resize(got);
-    if (!ok) return std::string("it cannot be read (") + std::strerror(readError) + ")";
-    return {};
-}
-
 namespace {
+
+// The load's words for a file of the wrong length.
+std::string lengthWords(const std::string& size) {
+    return "it is " + size + " bytes long, not " + std::to_string(SavedGameSize) + " as a saved game is";
+}
 
 // The load's words for bytes it refuses ("its camera is out of range"), ""
 // for bytes it takes.
 std::string faultWords(const std::vector<uint8_t>& bytes) {
     const std::string fault = savedGameFault(bytes);
     if (fault.empty()) return {};
-    if (fault == "length") {
-        // The bytes read stop one past a saved game's size.
-        const std::string size = bytes.size() > SavedGameSize ? "more than " + std::to_string(SavedGameSize)
-                                                               : std::to_string(bytes.size());
-        return "it is " + size + " bytes long, not " + std::to_string(SavedGameSize) + " as a saved game is";
-    }
+    if (fault == "length") return lengthWords(std::to_string(bytes.size()));
     return "its " + fault + " is out of range";
 }
 
 }  // namespace
+
+std::string readSavedGameBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+    // Only a plain file: reading a pipe or a device named in the field would
+    // otherwise stop the game waiting for bytes.
+    const PlainFileRead r = readPlainFile(path, SavedGameSize, true, bytes);
+    switch (r.outcome) {
+    case PlainFileRead::Outcome::Read:
+        return {};
+    case PlainFileRead::Outcome::CannotOpen:
+        if (r.error == ENOENT) return "there is no such file";
+        return std::string("it cannot be opened for reading and writing (") + std::strerror(r.error) + ")";
+    case PlainFileRead::Outcome::NotPlain:
+        return "it is not a plain file";
+    case PlainFileRead::Outcome::TooLarge:
+        return lengthWords("more than " + std::to_string(SavedGameSize));
+    case PlainFileRead::Outcome::ReadFailed:
+        break;
+    }
+    return std::string("it cannot be read (") + std::strerror(r.error) + ")";
+}
 
 std::string savedGameFileFault(const std::string& path) {
     std::vector<uint8_t> bytes;

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "persist/plain_file.h"
 #include "persist/save_access.h"
@@ -24,22 +26,17 @@ namespace {
 
 using namespace savefile;
 
+// The header's fields are of their rows' types.
+#define HEADER_FIELD_TYPE_MATCHES(offset, field, type, range) \
+    static_assert(std::is_same_v<std::remove_cvref_t<decltype(std::declval<GameState&>().field)>, record::type>, #field);
+SAVED_GAME_HEADER(HEADER_FIELD_TYPE_MATCHES)
+#undef HEADER_FIELD_TYPE_MATCHES
+
 // The saved fields, in file order, into the state (the bytes are known good).
 void commit(GameState& s, const uint8_t* b) {
-    s.cameraX = getI32(b + 0);
-    s.cameraY = getI32(b + 4);
-    s.followedObject = getI32(b + 8);
-    s.highestObject = getI32(b + 12);
-    s.score = getI32(b + 16);
-    s.minute = getI32(b + 20);
-    s.hour = getI32(b + 24);
-    s.day = getI32(b + 28);
-    s.month = getI32(b + 32);
-    s.year = getI32(b + 36);
-    for (int k = 1; k <= 5; ++k) {
-        s.bookmarkX[k] = getI32(b + Bookmarks + 8 * (k - 1));
-        s.bookmarkY[k] = getI32(b + Bookmarks + 8 * (k - 1) + 4);
-    }
+#define GET_HEADER_FIELD(offset, field, type, range) s.field = get##type(b + (offset));
+    SAVED_GAME_HEADER(GET_HEADER_FIELD)
+#undef GET_HEADER_FIELD
     s.selectionMinSpeed = 10000;
     for (int i = 1; i < MaxObjects; ++i) {
         const uint8_t* block = b + recordAt(i);
@@ -157,20 +154,9 @@ SaveFileOps::SaveFileOps()
 std::vector<uint8_t> encodeSavedGame(const GameState& s) {
     std::vector<uint8_t> out(SavedGameSize, 0);
     uint8_t* b = out.data();
-    putI32(b + 0, s.cameraX);
-    putI32(b + 4, s.cameraY);
-    putI32(b + 8, s.followedObject);
-    putI32(b + 12, s.highestObject);
-    putI32(b + 16, s.score);
-    putI32(b + 20, s.minute);
-    putI32(b + 24, s.hour);
-    putI32(b + 28, s.day);
-    putI32(b + 32, s.month);
-    putI32(b + 36, s.year);
-    for (int k = 1; k <= 5; ++k) {
-        putI32(b + Bookmarks + 8 * (k - 1), s.bookmarkX[k]);
-        putI32(b + Bookmarks + 8 * (k - 1) + 4, s.bookmarkY[k]);
-    }
+#define PUT_HEADER_FIELD(offset, field, type, range) put##type(b + (offset), s.field);
+    SAVED_GAME_HEADER(PUT_HEADER_FIELD)
+#undef PUT_HEADER_FIELD
     for (int i = 1; i < MaxObjects; ++i) {
         uint8_t* block = b + recordAt(i);
         encodeRecord(s.obj(i), block);

@@ -10,23 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "persist/save_layout.h"
 #include "state/game_state.h"
 
 constexpr size_t SavedGameSize = 2589366;
-
-// Offsets of the file's sections.
-namespace savefile {
-constexpr size_t Header = 0;          // camera, followed object, highestObject, score, calendar
-constexpr size_t Bookmarks = 40;      // bookmarks 1..5, x then y
-constexpr size_t Objects = 80;        // objects 1..9999, each a block of BlockSize bytes
-constexpr size_t RecordSize = 144;    // the GameObject record, gaps included
-constexpr size_t BlockSize = 154;     // record, then its ten group bytes
-constexpr size_t Boxes = 1539926;     // boxes 0..99, x then y
-constexpr size_t Clans = 1540726;     // clans 1..8, fuel then iron
-constexpr size_t Fog = 1540790;       // fog[a][b] at 1024 a + b
-// Offset of the record of object i (1..9999).
-constexpr size_t recordAt(int i) { return Objects + static_cast<size_t>(i - 1) * BlockSize; }
-}  // namespace savefile
+static_assert(savefile::Fog + 1024 * 1024 == SavedGameSize);
 
 // The file's bytes for the game as it stands; gaps are zero.
 std::vector<uint8_t> encodeSavedGame(const GameState& s);

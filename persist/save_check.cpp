@@ -56,14 +56,14 @@ std::string recordFault(const GameObject& o, int i) {
         if (!isBuildKind(o.repeatBuild)) return at("repeatBuild", i);
         if (!inRange(range(0, 3), o.factoryLevel)) return at("factoryLevel", i);  // picks the factory hint
         if (!inRange(range(0, 5), o.mineLevel)) return at("mineLevel", i);        // picks the mine digit sprite
-        if (o.maxForceField <= 0) return at("maxForceField", i);             // divides the planet's bar
+        if (o.maxForceField <= 0) return at("maxForceField", i);                  // divides the planet's bar
     }
     // The tick makes a wreck with a countdown of 3 and frees it at 0; a larger
     // one would hold its slot (and so a clan's building) for ever.
     if (o.kind == kind::Wreck && !inRange(range(0, 3), o.forceField)) return at("wreck countdown", i);
     if (isCruiserKind(o.kind)) {
         if (!inRange(range(1, 16), o.direction)) return at("direction", i);  // indexes the sprite tables
-        if (!std::isfinite(o.heading)) return at("heading", i);             // the move converts it to units
+        if (!std::isfinite(o.heading)) return at("heading", i);              // the move converts it to units
         // The player's guard patrol reads the guarded planet's position.
         if (o.owner == PlayerClan && o.guarding && o.guardPlanet < 0) return at("guardPlanet", i);
     }

@@ -17,5 +17,6 @@ void Autosave::afterTick(const GameState& s) {
     if (every_ <= 0 || ++ticks_ < every_) return;
     ticks_ = 0;
     const std::string path = savePath(s, "autosave.gma");
-    if (!saveGameFile(s, path)) std::fprintf(stderr, "vekorath: the autosave to %s failed\n", path.c_str());
+    if (const std::string why = saveGameFileError(s, path); !why.empty())
+        std::fprintf(stderr, "vekorath: the autosave to %s failed: %s\n", path.c_str(), why.c_str());
 }

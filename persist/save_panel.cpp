@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 
 #include "persist/save_access.h"
@@ -75,7 +77,7 @@ void LoadSave(GameState& s) {
     // A name, not a path: the game's files stay in the save folder.
     const std::string& name = s.savePanel.fileName;
     if (name.find_first_of("/\\") != std::string::npos) {
-        showCannotMessage(s);
+        showCannotMessage(s, savePath(s, name), "A saved game's name holds no / or \\");
         return;
     }
     // The name exactly as typed, in the save folder: no extension is added.
@@ -84,7 +86,7 @@ void LoadSave(GameState& s) {
     // A name the file system cannot hold is refused whole, never shortened
     // into the name of another file.
     if (name.size() > longestName(path)) {
-        showCannotMessage(s);
+        showCannotMessage(s, path, std::strerror(ENAMETOOLONG));
         return;
     }
     if (s.savePanel.actionCaption == "Save")

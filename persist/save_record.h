@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "state/game_object.h"
+#include "persist/save_layout.h"
 
 namespace savefile {
 

@@ -1,9 +1,10 @@
 // GameObject: the 144-byte record of the object table. Its byte layout is also
-// the record of the saved-game file, so every offset is checked below.
+// the record of the saved-game file, whose table (GAME_OBJECT_RECORD) follows.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 struct GameObject {
     uint8_t headingReversed;   // 1: the move subtracts the heading vector instead of adding it
@@ -60,52 +61,81 @@ struct GameObject {
     int32_t guardPlanet;       // planet guarded, -1 = none
 };
 
+// The record as the saved-game file holds it, one row a field: its offset,
+// the field, how it is written (U8, I32, F32: little-endian) and the range the
+// load accepts in every record, whatever its object (the ranges are named in
+// persist/save_layout.h; the rules that depend on the object's kind are in
+// persist/save_check.cpp). Bytes 6-7, 87, 129-131 and 137-139 are gaps: zero
+// in files we write, ignored when read. This one table drives the encoding,
+// the decoding, the load's range checks and the layout checks below.
+#define GAME_OBJECT_RECORD(X)                 \
+    X(0, headingReversed, U8, Flag)           \
+    X(1, alive, U8, Flag)                     \
+    X(2, firing, U8, Flag)                    \
+    X(3, selected, U8, Flag)                  \
+    X(4, thrusting, U8, Flag)                 \
+    X(5, reserved5, U8, Flag)                 \
+    X(8, forceField, I32, Any)                \
+    X(12, maxForceField, I32, Any)            \
+    X(16, direction, I32, Any)                \
+    X(20, owner, I32, Any)                    \
+    X(24, damageTaken, I32, Any)              \
+    X(28, maxSpeed, I32, Any)                 \
+    X(32, speedLimit, I32, Any)               \
+    X(36, speed, I32, Any)                    \
+    X(40, attack, I32, Any)                   \
+    X(44, lastAttacker, I32, ObjectNumber)    \
+    X(48, heading, F32, Any)                  \
+    X(52, destX, I32, Any)                    \
+    X(56, destY, I32, Any)                    \
+    X(60, orderX, I32, Any)                   \
+    X(64, orderY, I32, Any)                   \
+    X(68, x, I32, Any)                        \
+    X(72, y, I32, Any)                        \
+    X(76, target, I32, ObjectNumber)          \
+    X(80, orderTarget, I32, ObjectNumber)     \
+    X(84, kind, U8, Any)                      \
+    X(85, buildKind, U8, Any)                 \
+    X(86, repeatBuild, U8, Any)               \
+    X(88, buildProgress, I32, Any)            \
+    X(92, buildTotal, I32, Any)               \
+    X(96, hasZerkovanPlant, U8, Flag)         \
+    X(97, hasRhydonPlant, U8, Flag)           \
+    X(98, hasMoltresPlant, U8, Flag)          \
+    X(99, hasCloysterPlant, U8, Flag)         \
+    X(100, hasGun, U8, Flag)                  \
+    X(101, hasLab, U8, Flag)                  \
+    X(102, hasShield, U8, Flag)               \
+    X(103, hasSuperShield, U8, Flag)          \
+    X(104, factoryLevel, I32, Any)            \
+    X(108, mineLevel, I32, Any)               \
+    X(112, fuelRichness, I32, Any)            \
+    X(116, ironRichness, I32, Any)            \
+    X(120, fertility, I32, Any)               \
+    X(124, people, I32, Any)                  \
+    X(128, guarding, U8, Flag)                \
+    X(132, orderTimer, I32, Any)              \
+    X(136, engaged, U8, Flag)                 \
+    X(140, guardPlanet, I32, ObjectOrNone)
+
+// The C++ type of each way a field is written.
+namespace record {
+using U8 = uint8_t;
+using I32 = int32_t;
+using F32 = float;
+}  // namespace record
+
+// The struct is laid out as the file's record: 144 bytes, every field at its
+// row's offset and of its row's type.
 static_assert(sizeof(GameObject) == 144);
-static_assert(offsetof(GameObject, headingReversed) == 0);
-static_assert(offsetof(GameObject, alive) == 1);
-static_assert(offsetof(GameObject, firing) == 2);
-static_assert(offsetof(GameObject, selected) == 3);
-static_assert(offsetof(GameObject, thrusting) == 4);
-static_assert(offsetof(GameObject, reserved5) == 5);
-static_assert(offsetof(GameObject, forceField) == 8);
-static_assert(offsetof(GameObject, maxForceField) == 12);
-static_assert(offsetof(GameObject, direction) == 16);
-static_assert(offsetof(GameObject, owner) == 20);
-static_assert(offsetof(GameObject, damageTaken) == 24);
-static_assert(offsetof(GameObject, maxSpeed) == 28);
-static_assert(offsetof(GameObject, speedLimit) == 32);
-static_assert(offsetof(GameObject, speed) == 36);
-static_assert(offsetof(GameObject, attack) == 40);
-static_assert(offsetof(GameObject, lastAttacker) == 44);
-static_assert(offsetof(GameObject, heading) == 48);
-static_assert(offsetof(GameObject, destX) == 52);
-static_assert(offsetof(GameObject, destY) == 56);
-static_assert(offsetof(GameObject, orderX) == 60);
-static_assert(offsetof(GameObject, orderY) == 64);
-static_assert(offsetof(GameObject, x) == 68);
-static_assert(offsetof(GameObject, y) == 72);
-static_assert(offsetof(GameObject, target) == 76);
-static_assert(offsetof(GameObject, orderTarget) == 80);
-static_assert(offsetof(GameObject, kind) == 84);
-static_assert(offsetof(GameObject, buildKind) == 85);
-static_assert(offsetof(GameObject, repeatBuild) == 86);
-static_assert(offsetof(GameObject, buildProgress) == 88);
-static_assert(offsetof(GameObject, buildTotal) == 92);
-static_assert(offsetof(GameObject, hasZerkovanPlant) == 96);
-static_assert(offsetof(GameObject, hasRhydonPlant) == 97);
-static_assert(offsetof(GameObject, hasMoltresPlant) == 98);
-static_assert(offsetof(GameObject, hasCloysterPlant) == 99);
-static_assert(offsetof(GameObject, hasGun) == 100);
-static_assert(offsetof(GameObject, hasLab) == 101);
-static_assert(offsetof(GameObject, hasShield) == 102);
-static_assert(offsetof(GameObject, hasSuperShield) == 103);
-static_assert(offsetof(GameObject, factoryLevel) == 104);
-static_assert(offsetof(GameObject, mineLevel) == 108);
-static_assert(offsetof(GameObject, fuelRichness) == 112);
-static_assert(offsetof(GameObject, ironRichness) == 116);
-static_assert(offsetof(GameObject, fertility) == 120);
-static_assert(offsetof(GameObject, people) == 124);
-static_assert(offsetof(GameObject, guarding) == 128);
-static_assert(offsetof(GameObject, orderTimer) == 132);
-static_assert(offsetof(GameObject, engaged) == 136);
-static_assert(offsetof(GameObject, guardPlanet) == 140);
+#define GAME_OBJECT_FIELD_IS_LAID_OUT(offset, field, type, range)                     \
+    static_assert(offsetof(GameObject, field) == (offset), "offset of " #field);     \
+    static_assert(std::is_same_v<decltype(GameObject::field), record::type>, "type of " #field);
+GAME_OBJECT_RECORD(GAME_OBJECT_FIELD_IS_LAID_OUT)
+#undef GAME_OBJECT_FIELD_IS_LAID_OUT
+// Every byte is a row's or a gap's: no field is left out of the file.
+#define GAME_OBJECT_FIELD_SIZE(offset, field, type, range) +sizeof(record::type)
+static_assert(0 GAME_OBJECT_RECORD(GAME_OBJECT_FIELD_SIZE) + sizeof(GameObject::gap6) + sizeof(GameObject::gap87) +
+                  sizeof(GameObject::gap129) + sizeof(GameObject::gap137) ==
+              sizeof(GameObject));
+#undef GAME_OBJECT_FIELD_SIZE

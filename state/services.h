@@ -30,8 +30,9 @@ public:
     // folder; empty when neither has it.
     virtual std::string findFile(const std::string& name) = 0;
 
-    // A modal message box with one OK button.
-    virtual void messageBox(const std::string& text) = 0;
+    // A modal message box with one OK button: the game's text (Latin-1) and,
+    // when not empty, a second line of detail (UTF-8, as file names are).
+    virtual void messageBox(const std::string& text, const std::string& detail) = 0;
 
     // The game has just set the message line (postMessage). Nothing to do for
     // the real window; the headless twin logs every posting.

@@ -63,7 +63,9 @@ std::string HeadlessServices::findFile(const std::string& name) {
     return {};
 }
 
-void HeadlessServices::messageBox(const std::string& text) { messageBoxes.push_back({tick(), text}); }
+void HeadlessServices::messageBox(const std::string& text, const std::string& detail) {
+    messageBoxes.push_back({tick(), text, detail});
+}
 
 void HeadlessServices::messagePosted(std::string_view text) {
     if (keepPostedMessages) postedMessages.emplace_back(text);

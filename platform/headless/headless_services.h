@@ -13,7 +13,7 @@ class HeadlessServices : public Services {
 public:
     struct SoundCall { int tick; std::string file; };
     struct MusicCall { int tick; std::string file; int position; };
-    struct BoxCall { int tick; std::string text; };
+    struct BoxCall { int tick; std::string text; std::string detail; };
 
     // Folder of the program (with a trailing '/'); files are looked up in the
     // current folder first, then there.
@@ -27,7 +27,7 @@ public:
     int musicLength() override;
     void musicSeek(int position) override;
     std::string findFile(const std::string& name) override;
-    void messageBox(const std::string& text) override;
+    void messageBox(const std::string& text, const std::string& detail) override;
     void messagePosted(std::string_view text) override;
     void hudTextDrawn(int x, int y, const platform::FontSpec& font, std::string_view text) override;
 

@@ -1,6 +1,8 @@
 // The drawn message box: layout, drawing and its small modal loop.
 #include "platform/sdl/drawn_message_box.h"
 
+#include "platform/font.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -30,7 +32,7 @@ BoxLayout layoutBox(platform::Bitmap& b, const std::vector<std::string>& lines) 
     l.lineH = b.textHeight("Ag") + 2;
     l.titleH = l.lineH + 6;
     int textW = 0;
-    for (const std::string& s : lines) textW = std::max(textW, b.textWidth(s));
+    for (const std::string& s : lines) textW = std::max(textW, platform::measureUtf8TextWidth(b.font, s));
     l.w = std::max(textW + 48, 220);
     l.h = l.titleH + 16 + l.lineH * static_cast<int>(lines.size()) + 16 + 26 + 12;
     l.ok = SDL_Rect{(l.w - 80) / 2, l.h - 12 - 26, 80, 26};
@@ -55,7 +57,7 @@ void drawBox(platform::Bitmap& b, const BoxLayout& l, const std::string& title, 
     b.font.colour = platform::Black;
     int y = l.titleH + 16;
     for (const std::string& s : lines) {
-        b.textOut(24, y, s);
+        platform::drawUtf8Text(b, 24, y, b.font, s);
         y += l.lineH;
     }
     b.rectangle(l.ok.x, l.ok.y, l.ok.x + l.ok.w, l.ok.y + l.ok.h);

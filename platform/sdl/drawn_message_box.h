@@ -1,5 +1,5 @@
 // A message box drawn in the game window itself, in this process: the text
-// and an OK button over the last frame, in a modal loop of its own until OK
+// (UTF-8, one line per '\n') and an OK button over the last frame, in a modal loop of its own until OK
 // is clicked or Enter (or Esc) is pressed.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "platform/sdl/drawn_message_box.h"
 #include "platform/sdl/key_codes.h"
 #include "platform/sdl/sdl_services.h"
+#include "platform/sdl/text_encoding.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ template <class F> void GameLoop::guarded(F&& call) {
 }
 
 void GameLoop::reportError(const std::string& text) {
-    if (!drawnBox("VEKorath", text)) showErrorBox(nullptr, text);
+    if (!drawnBox("VEKorath", latin1ToUtf8(text))) showErrorBox(nullptr, text);
     cursors_.forget();
 }
 

@@ -54,11 +54,11 @@ std::string SdlServices::findFile(const std::string& name) {
     return {};
 }
 
-void SdlServices::messageBox(const std::string& text) {
+void SdlServices::messageBox(const std::string& text, const std::string& detail) {
+    const std::string utf8 = latin1ToUtf8(text) + (detail.empty() ? "" : "\n" + detail);
     // In the game window first: SDL's own box on X11 runs in a forked copy of
     // the process that a signal to the game does not end.
-    if (gameWindowBox && gameWindowBox("VEKorath", text)) return;
-    const std::string utf8 = latin1ToUtf8(text);
+    if (gameWindowBox && gameWindowBox("VEKorath", utf8)) return;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "VEKorath", utf8.c_str(), parent_) == 0) return;
     std::fprintf(stderr, "VEKorath: %s\n", utf8.c_str());
 }

@@ -32,13 +32,13 @@ public:
     int musicLength() override;
     void musicSeek(int position) override;
     std::string findFile(const std::string& name) override;
-    void messageBox(const std::string& text) override;
+    void messageBox(const std::string& text, const std::string& detail) override;
 
     // The window message boxes belong to (nullptr before it exists).
     void setParentWindow(SDL_Window* w) { parent_ = w; }
-    // Shows a text in a modal loop of the game window, in this process, so
-    // that a termination signal still ends the game; false when there is no
-    // window (SDL's own box is then shown).
+    // Shows a text (UTF-8, lines split at '\n') in a modal loop of the game
+    // window, in this process, so that a termination signal still ends the
+    // game; false when there is no window (SDL's own box is then shown).
     std::function<bool(const std::string& title, const std::string& text)> gameWindowBox;
 
 private:

@@ -36,17 +36,22 @@ alive "after the title"
 
 # ---- The game's own box, as a reference ---------------------------------------
 # A load of "*.gma" (the field's first text) is refused with "I cannot :-<",
-# which the game draws in its own window. The box is found by its title bar
-# (navy, in the middle of the screen); the picture of its first rows is kept.
-BOXX=$(( W / 2 - 200 )); BOXY=$(( H / 2 - 150 ))
+# which the game draws in its own window, the reason on a second line. The box
+# is found by its title bar (navy, in the middle of the screen: its width
+# follows the reason, its height does not); the picture of its first line is
+# kept.
+BOXY=$(( H / 2 - 150 ))
 # "X Y W" of the title bar in screenshot $1 ("-1 -1 0": no box).
 box_bar() {
     local x y n
-    read -r x y <<<"$($SHOT find "$TMP/$1.png" "$BOXX" "$BOXY" 400 300 000080)"
+    read -r x y <<<"$($SHOT find "$TMP/$1.png" 0 "$BOXY" "$W" 300 000080)"
     n=0
-    [ "$x" -ge 0 ] && n=$($SHOT count "$TMP/$1.png" "$x" "$y" 400 1 000080)
+    [ "$x" -ge 0 ] && n=$($SHOT count "$TMP/$1.png" "$x" "$y" $(( W - x )) 1 000080)
     echo "$x $y $n"
 }
+# The first line of text of the box whose title bar starts at ($2, $3) in
+# screenshot $1, cut out as $TMP/$1-line.png.
+first_line() { convert "$TMP/$1.png" -crop 120x24+$(( $2 + 15 ))+$(( $3 + 30 )) +repage "$TMP/$1-line.png"; }
 xdotool mousemove $(( W / 2 )) $(( H / 2 ))
 sleep 0.2
 key F10
@@ -55,7 +60,7 @@ REF_BAR=
 for _ in $(seq 30); do
     shot refbox
     read -r bx by bw <<<"$(box_bar refbox)"
-    [ "$bx" -ge 0 ] && { REF_BAR="$bx $by $bw"; break; }
+    [ "$bx" -ge 0 ] && { REF_BAR="$by"; first_line refbox "$bx" "$by"; break; }
     sleep 0.1
 done
 [ -n "$REF_BAR" ] || fail "a refused load showed no box"
@@ -71,12 +76,14 @@ answer_boxes() {
         shot box
         read -r bx by bw <<<"$(box_bar box)"
         [ "$bx" -lt 0 ] && return 0
-        [ "$bx $by $bw" = "$REF_BAR" ] || { cp "$TMP/box.png" "$TMP/strange-box.png"; fail "a box besides the game's: $bx $by $bw"; }
+        [ "$by" = "$REF_BAR" ] && [ "$bw" -ge 200 ] ||
+            { cp "$TMP/box.png" "$TMP/strange-box.png"; fail "a box besides the game's: $bx $by $bw"; }
         local d
-        d=$($SHOT diff "$TMP/refbox.png" "$TMP/box.png" $(( bx - 1 )) $(( by - 1 )) $(( bw + 2 )) 60)
-        [ "$d" -le $(( (bw + 2) * 6 )) ] || { cp "$TMP/box.png" "$TMP/strange-box.png"; fail "a box with another text ($d pixels differ)"; }
-        # Its OK button is centred under the text.
-        xdotool mousemove $(( W / 2 )) $(( by + 84 ))
+        first_line box "$bx" "$by"
+        d=$($SHOT diff "$TMP/refbox-line.png" "$TMP/box-line.png")
+        [ "$d" -le 24 ] || { cp "$TMP/box.png" "$TMP/strange-box.png"; fail "a box with another text ($d pixels differ)"; }
+        # Its OK button is centred under the two lines.
+        xdotool mousemove $(( W / 2 )) $(( by + 100 ))
         sleep 0.1
         xdotool click 1
         boxes=$(( boxes + 1 ))

@@ -3,7 +3,8 @@
 # a typed UTF-8 name saved whole, the file list's double click at 60 and
 # 150 ms, a quick Shift+click, releases of keys the game has no code for
 # ending the arrow scrolling, the keypad's arrows with NumLock off, the
-# failed load's box over a frame without the panel, and SIGTERM and SIGINT
+# failed load's box (its reason on a second line) over a frame without the
+# panel, and SIGTERM and SIGINT
 # ending the game at once while that box is up, leaving no process behind.
 # Usage: input.test.sh BUILD_DIR
 set -u
@@ -79,6 +80,15 @@ failed_load() {
     n=$(panel_edge behind)
     note "behind the box: $n pixels of the panel's edge"
     [ "$n" -lt 20 ] || fail "the panel is still shown behind \"I cannot :-<\""
+    # Below the game's text a second line says why and which file: black
+    # text in the band below the first line, left of where a one-line box
+    # puts its OK button. The same line goes to standard error.
+    read -r bx by <<<"$($SHOT find "$TMP/behind.png" 0 0 $W $H 000080)"
+    n=$($SHOT count "$TMP/behind.png" $(( bx + 20 )) $(( by + 56 )) 200 12 000000 60)
+    note "the box's second line: $n dark pixels"
+    [ "$n" -gt 40 ] || fail "the box shows no second line with the reason"
+    grep -qxF "There is no such file: $GAMEDIR/missing.gma" "$TMP/err" ||
+        fail "standard error does not say why the load failed: $(cat "$TMP/err")"
 }
 # Sends signal $1 while the box is up: the game ends within a second, and no
 # process of it (a box's forked copy) remains, nor any window.

@@ -92,7 +92,7 @@ cases=(
     "--autosave -1|--autosave"
     "--load $TMP/missing.gma|there is no such file"
     "--load $TMP/short.gma|it is 1000 bytes long, not 2589366"
-    "--load $TMP/far.gma|its camera is out of range"
+    "--load $TMP/far.gma|its cameraX is out of range"
     "--config $TMP/none.ini|--config $TMP/none.ini: cannot be read"
     "--config $TMP/folder.ini|$TMP/folder.ini: cannot be read"
     "--config $TMP/unknown.ini|$TMP/unknown.ini:3: \"bogus\" is not a setting"

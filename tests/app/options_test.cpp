@@ -141,7 +141,7 @@ TEST(Options, BadCommandLinesNameTheOptionAndEndWithTwo) {
         {{"--autosave", "0.001"}, "--autosave"},
         {{"--load", tempPath("missing.gma")}, "there is no such file"},
         {{"--load", shortSave}, "it is 16 bytes long, not 2589366"},
-        {{"--load", farSave}, "its camera is out of range"},
+        {{"--load", farSave}, "its cameraX is out of range"},
         {{"--load", std::filesystem::path(goodSave()).parent_path().string()}, "not a plain file"},
         {{"--record", "a.rec", "--record-dir", "."}, "--record: give a recording's file or its folder, not both"},
         {{"--replay", "a.rec", "--record", "b.rec"}, "--record cannot be used with --replay"},

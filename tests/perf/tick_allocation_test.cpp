@@ -40,7 +40,7 @@ public:
     int musicLength() override { return 1000; }
     void musicSeek(int) override {}
     std::string findFile(const std::string& name) override { return buildDir() + name; }
-    void messageBox(const std::string&) override {}
+    void messageBox(const std::string&, const std::string&) override {}
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -387,8 +388,19 @@ TEST(SavedGame, LoadOfABadFileShowsTheMessageBox) {
     const std::string pipe = tempPath("pipe.gma");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
     EXPECT_FALSE(loadFrom(*s, pipe));  // refused at once, not waited on
-    ASSERT_EQ(services.messageBoxes.size(), 6u);
-    for (const auto& box : services.messageBoxes) EXPECT_EQ(box.text, "I cannot :-<");
+    // Below the game's text: why, in the words --load uses, and which file.
+    const std::vector<std::string> details = {
+        "It is 2589365 bytes long, not 2589366 as a saved game is: " + tempPath("short.gma"),
+        "It is more than 2589366 bytes long, not 2589366 as a saved game is: " + tempPath("long.gma"),
+        "Its highestObject is out of range: " + tempPath("bad.gma"),
+        "There is no such file: " + tempPath("missing.gma"),
+        "It is not a plain file: " + folder,
+        "It is not a plain file: " + pipe};
+    ASSERT_EQ(services.messageBoxes.size(), details.size());
+    for (size_t k = 0; k < details.size(); ++k) {
+        EXPECT_EQ(services.messageBoxes[k].text, "I cannot :-<");
+        EXPECT_EQ(services.messageBoxes[k].detail, details[k]);
+    }
     EXPECT_EQ(encodeSavedGame(*s), before);
 }
 
@@ -417,9 +429,11 @@ TEST(SavedGame, SafeSaveKeepsTheOldFileWhenAnyStepFails) {
     struct Case {
         const char* what;
         SaveFileOps ops;
+        const char* reason;
     };
     std::vector<Case> cases(3);
     cases[0].what = "write fails in the middle";
+    cases[0].reason = "No space left on device";
     size_t written = 0;
     cases[0].ops.write = [&written](int fd, const void* d, size_t n) -> ssize_t {
         if (written >= 1000000) {
@@ -431,11 +445,13 @@ TEST(SavedGame, SafeSaveKeepsTheOldFileWhenAnyStepFails) {
         return k;
     };
     cases[1].what = "fsync fails";
+    cases[1].reason = "Input/output error";
     cases[1].ops.fsync = [](int) {
         errno = EIO;
         return -1;
     };
     cases[2].what = "rename fails";
+    cases[2].reason = "Invalid cross-device link";
     cases[2].ops.rename = [](const char*, const char*) {
         errno = EXDEV;
         return -1;
@@ -448,6 +464,7 @@ TEST(SavedGame, SafeSaveKeepsTheOldFileWhenAnyStepFails) {
         EXPECT_EQ(filesIn(folder), 1u) << c.what << ": the new file is removed";
         ASSERT_EQ(services.messageBoxes.size(), 1u) << c.what;
         EXPECT_EQ(services.messageBoxes[0].text, "I cannot :-<");
+        EXPECT_EQ(services.messageBoxes[0].detail, std::string(c.reason) + ": " + path);
     }
     EXPECT_GE(written, 1000000u);
 
@@ -462,8 +479,9 @@ TEST(SavedGame, SafeSaveKeepsTheOldFileWhenAnyStepFails) {
 }
 
 // A save first removes what a save killed half way left in its folder: only
-// plain files of the temporary name, no longer than a saved game, whose
-// process is gone.
+// plain files of exactly the game's temporary name, no longer than a saved
+// game, whose process is gone. The player's files are never touched, whatever
+// their names look like.
 TEST(SavedGame, ASaveRemovesOnlyTheStaleFilesOfKilledSaves) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -472,22 +490,23 @@ TEST(SavedGame, ASaveRemovesOnlyTheStaleFilesOfKilledSaves) {
     const std::string dead = std::to_string(child), self = std::to_string(::getpid());
     const std::string path = tempPath("game.gma"), folder = fs::path(path).parent_path().string() + "/";
     const std::string partial(1000, 'x');
-    const std::vector<std::string> stale = {"game.gma.tmp-" + dead + "-0", "other.gma.tmp-" + dead + "-17",
-                                            "x.tmp-" + dead + "-0"};
+    auto temp = [](const std::string& pid, const std::string& n) { return ".vekorath-" + pid + "-" + n + ".tmp"; };
+    const std::vector<std::string> stale = {temp(dead, "0"), temp(dead, "17")};
     const std::vector<std::string> kept = {
-        "game.gma.tmp-" + dead + "-0.bak", "game.gma.tmp-" + dead, "game.gma.tmp--0", ".tmp-" + dead + "-0",
-        "game.gma.tmp-+" + dead + "-0", "game.gma.tmp-0" + dead + "-0", "game.gma.tmp-" + dead + "-00",
-        "game.gma.tmp-" + self + "-9",                         // this process's own
-        "game.gma.tmp-" + std::to_string(::getppid()) + "-0",  // a process that runs
-        "big.gma.tmp-" + dead + "-0", "dir.tmp-" + dead + "-0", "link.tmp-" + dead + "-0", "notes.txt"};
+        "notes.txt.tmp-" + dead + "-0", "game.gma.tmp-" + dead + "-0",  // the names older saves used
+        temp(dead, "0") + ".bak", "x" + temp(dead, "0"), temp(dead, ""), temp(dead, "00"), temp("0" + dead, "0"),
+        temp("+" + dead, "0"), temp(dead + "-1", "0"), ".vekorath-" + dead + ".tmp", ".vekorath--0.tmp",
+        temp(self, "9"),                         // this process's own
+        temp(std::to_string(::getppid()), "0"),  // a process that runs
+        "big" + temp(dead, "0"), "dir" + temp(dead, "0"), "link" + temp(dead, "0"), "notes.txt"};
     for (const std::string& name : stale) ASSERT_TRUE(writeText(folder + name, partial));
     for (const std::string& name : kept) {
         if (name.rfind("dir", 0) == 0 || name.rfind("link", 0) == 0) continue;
         ASSERT_TRUE(writeText(folder + name, partial));
     }
-    fs::resize_file(folder + "big.gma.tmp-" + dead + "-0", SavedGameSize + 1);
-    fs::create_directory(folder + "dir.tmp-" + dead + "-0");
-    fs::create_symlink(folder + "notes.txt", folder + "link.tmp-" + dead + "-0");
+    fs::resize_file(folder + "big" + temp(dead, "0"), SavedGameSize + 1);
+    fs::create_directory(folder + "dir" + temp(dead, "0"));
+    fs::create_symlink(folder + "notes.txt", folder + "link" + temp(dead, "0"));
 
     auto s = smallWorld();
     ASSERT_TRUE(saveTo(*s, path));
@@ -496,21 +515,64 @@ TEST(SavedGame, ASaveRemovesOnlyTheStaleFilesOfKilledSaves) {
     EXPECT_EQ(readText(folder + "notes.txt"), partial);
 }
 
+// The temporary file's name does not grow with the saved one: a name of as
+// many bytes as the file system takes is saved and loaded back.
+TEST(SavedGame, NamesAsLongAsTheFileSystemTakesAreSaved) {
+    auto s = smallWorld();
+    s->score = 4321;
+    const std::string path = tempPath(std::string(NAME_MAX - 4, 'n') + ".gma");
+    ASSERT_EQ(fs::path(path).filename().string().size(), size_t(NAME_MAX));
+    ASSERT_TRUE(saveTo(*s, path));
+    ASSERT_TRUE(saveTo(*s, path)) << "and saved over";
+    auto back = smallWorld();
+    ASSERT_TRUE(loadFrom(*back, path));
+    EXPECT_EQ(back->score, 4321);
+    EXPECT_EQ(filesIn(fs::path(path).parent_path().string()), 1u);
+}
+
+// Each refusal says why below the game's text, with the file, the home folder
+// shown as "~" (the line also goes to standard error).
 TEST(SavedGame, SaveIntoAPlaceThatCannotBeWritten) {
     auto s = smallWorld();
     HeadlessServices services(buildDir());
     s->services = &services;
+    const std::string folder = fs::path(tempPath("x")).parent_path().string();
     const std::string notAFolder = tempPath("plain-file");
     ASSERT_TRUE(writeText(notAFolder, "x"));
     const std::string folderTarget = tempPath("a-folder");
     fs::create_directories(folderTarget);
-    EXPECT_FALSE(saveTo(*s, tempPath("no-such-folder/game.gma")));
-    EXPECT_FALSE(saveTo(*s, notAFolder + "/game.gma"));
-    EXPECT_FALSE(saveTo(*s, folderTarget));  // a folder is not replaced by a file
+    const std::string readOnly = tempPath("read-only");
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    const char* home = std::getenv("HOME");
+    const std::string oldHome = home != nullptr ? home : "";
+    ::setenv("HOME", fs::path(folder).parent_path().c_str(), 1);
+    const std::string shown = "~/" + fs::path(folder).filename().string() + "/";
+    const std::string tooLong(NAME_MAX + 1, 'g');
+    struct Case {
+        std::string path, detail;
+    };
+    std::vector<Case> cases = {
+        {tempPath("no-such-folder/game.gma"), "No such file or directory: " + shown + "no-such-folder/game.gma"},
+        {notAFolder + "/game.gma", "Not a directory: " + shown + "plain-file/game.gma"},
+        {folderTarget, "Is a directory: " + shown + "a-folder"},  // a folder is not replaced by a file
+        {notAFolder, "Not a saved game: " + shown + "plain-file"},
+        // A name too long for the line is cut in its middle.
+        {tempPath(tooLong), "File name too long: " + (shown + tooLong).substr(0, 32) + "..." + tooLong.substr(0, 61)}};
+    if (::geteuid() != 0)  // root writes into any folder
+        cases.push_back({readOnly + "/game.gma", "Permission denied: " + shown + "read-only/game.gma"});
+    for (const Case& c : cases) {
+        services.messageBoxes.clear();
+        EXPECT_FALSE(saveTo(*s, c.path)) << c.path;
+        ASSERT_EQ(services.messageBoxes.size(), 1u) << c.path;
+        EXPECT_EQ(services.messageBoxes[0].text, "I cannot :-<");
+        EXPECT_EQ(services.messageBoxes[0].detail, c.detail);
+    }
+    ::setenv("HOME", oldHome.c_str(), 1);
     EXPECT_TRUE(fs::is_directory(folderTarget));
     EXPECT_EQ(readText(notAFolder), "x");
-    EXPECT_EQ(services.messageBoxes.size(), 3u);
-    EXPECT_EQ(filesIn(fs::path(notAFolder).parent_path().string()), 1u);
+    EXPECT_EQ(filesIn(folder), 1u);
+    EXPECT_TRUE(fs::is_empty(readOnly));
 }
 
 TEST(SavedGame, ReadOnlyFileIsNotSavedOver) {

@@ -326,16 +326,20 @@ TEST(SavePanel, TypedNamesAreKeptWholeInUtf8) {
     EXPECT_EQ(s.savePanel.fileName, "\xC3\xA9.gma");
     w.keyDown(vk::Escape, {});
 
-    // Over 200 bytes is kept whole; past the file system's limit is refused.
-    const std::string longName = std::string(226, 'a') + ".gma";
-    saveAs(longName);
-    EXPECT_TRUE(g.services->messageBoxes.empty());
-    EXPECT_EQ(readBytes((dir / longName).string()), encodeSavedGame(s));
+    // Long names are kept whole up to the file system's 255 bytes (the
+    // temporary file's name does not grow with them); past it is refused.
+    for (const std::string& longName : {std::string(226, 'a') + ".gma", std::string(251, 'a') + ".gma"}) {
+        saveAs(longName);
+        EXPECT_TRUE(g.services->messageBoxes.empty()) << longName.size();
+        EXPECT_EQ(readBytes((dir / longName).string()), encodeSavedGame(s)) << longName.size();
+    }
     const auto files = filesBelow(dir);
     for (const std::string& tooLong : {std::string(252, 'b') + ".gma", std::string(250, 'x') + "\xCE\xA9.gma"}) {
         saveAs(tooLong);
         ASSERT_EQ(g.services->messageBoxes.size(), 1u) << tooLong.size();
         EXPECT_EQ(g.services->messageBoxes[0].text, "I cannot :-<");
+        EXPECT_TRUE(g.services->messageBoxes[0].detail.starts_with("File name too long: "))
+            << g.services->messageBoxes[0].detail;
         EXPECT_TRUE(filesBelow(dir) == files) << "nothing written under a cut name";
     }
 }

@@ -1,9 +1,10 @@
 #!/bin/bash
 # Files at the edges of what the system allows, through the headless driver:
-# a save under a file-size limit (ulimit -f) fails with "I cannot :-<" and
+# a save under a file-size limit (ulimit -f) fails with "I cannot :-<" (and
+# "File too large" with the file below it, and on standard error) and
 # the driver runs to its end instead of being killed by SIGXFSZ, the old save
 # intact and no partial file left; a save removes the partial file a killed
-# save left, and nothing that only looks like one. --events and --load read
+# save left (".vekorath-PID-N.tmp"), and nothing that only looks like one. --events and --load read
 # only plain files: a folder, /dev/zero and a pipe are refused with status 2,
 # and so is an events file above 64 MiB. The game's own --load refuses
 # /dev/zero and a folder before it opens anything.
@@ -16,19 +17,21 @@ trap 'rm -rf "$TMP"' EXIT
 cd "$TMP" || exit 1
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
-boxes() { python3 -c 'import json,sys; print(",".join(b["text"] for b in json.load(open(sys.argv[1]))["messageBoxes"]))' "$1"; }
+boxes() { /usr/bin/python3 -c 'import json,sys; print(",".join(b["text"] for b in json.load(open(sys.argv[1]))["messageBoxes"]))' "$1"; }
+details() { /usr/bin/python3 -c 'import json,sys; print(",".join(b["detail"] for b in json.load(open(sys.argv[1]))["messageBoxes"]))' "$1"; }
 
 # ---- a save under a file-size limit ----------------------------------------
 "$H" --seed 1 --ticks 2 --save game.gma >/dev/null 2>&1 || fail "the first save"
 cp game.gma before.gma
 # A process that is gone: its partial save is stale.
 dead=$(sh -c 'echo $$')
-head -c 1000 game.gma > "game.gma.tmp-$dead-0"
-# Look-alikes, and the file of a process that still runs (this shell).
-: > "game.gma.tmp-$dead-0.bak"
-: > "game.gma.tmp-$dead"
-: > "notes.tmp-x$dead-0"
-: > "game.gma.tmp-$$-0"
+head -c 1000 game.gma > ".vekorath-$dead-0.tmp"
+# Look-alikes, a player's file of the name older saves used, and the file of
+# a process that still runs (this shell).
+: > ".vekorath-$dead-0.tmp.bak"
+: > ".vekorath-$dead.tmp"
+echo data > "notes.txt.tmp-$dead-0"
+: > ".vekorath-$$-0.tmp"
 (
     ulimit -f 1000  # 1000 blocks of 1 KiB: less than a saved game
     exec "$H" --seed 2 --ticks 3 --save game.gma --report limited.json
@@ -37,12 +40,17 @@ status=$?
 [ "$status" = 2 ] || fail "the save past the limit ends with status $status, not 2 (153 is SIGXFSZ): $(cat limited.out)"
 grep -q 'cannot save "game.gma"' limited.out || fail "no word of the failed save: $(cat limited.out)"
 [ -f limited.json ] && [ "$(boxes limited.json)" = "I cannot :-<" ] || fail "the message box was not shown"
+# The box's second line says why and which file, and so does standard error.
+reason="File too large: $TMP/game.gma"
+[ "$(details limited.json)" = "$reason" ] || fail "the box's detail is \"$(details limited.json)\", not \"$reason\""
+grep -qxF "$reason" limited.out || fail "standard error does not say \"$reason\": $(cat limited.out)"
 cmp -s game.gma before.gma || fail "the old save changed"
-[ -e "game.gma.tmp-$dead-0" ] && fail "the stale partial save stays"
-for f in "game.gma.tmp-$dead-0.bak" "game.gma.tmp-$dead" "notes.tmp-x$dead-0" "game.gma.tmp-$$-0"; do
+[ -e ".vekorath-$dead-0.tmp" ] && fail "the stale partial save stays"
+for f in ".vekorath-$dead-0.tmp.bak" ".vekorath-$dead.tmp" "notes.txt.tmp-$dead-0" ".vekorath-$$-0.tmp"; do
     [ -e "$f" ] || fail "$f was removed"
 done
-left=$(ls | grep -c '^game\.gma\.tmp-[0-9]*-[0-9]*$')
+[ "$(cat "notes.txt.tmp-$dead-0")" = data ] || fail "the player's notes.txt.tmp-$dead-0 changed"
+left=$(ls -A | grep -c '^\.vekorath-[0-9]*-[0-9]*\.tmp$')
 [ "$left" = 1 ] || fail "$left temporary files of the pattern are left, not only this shell's"
 # Without the limit the same save goes through.
 "$H" --seed 2 --ticks 3 --save game.gma >/dev/null 2>&1 || fail "the save without a limit"

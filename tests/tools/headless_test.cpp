@@ -170,11 +170,15 @@ TEST(Headless, BadLoadShowsTheMessageBoxAndTheGameRunsOn) {
     auto bytes = readBytes(smallSituation("good.gma"));
     bytes.resize(bytes.size() - 10);
     ASSERT_TRUE(writeText(bad, std::string(bytes.begin(), bytes.end())));
-    for (const std::string& path : {bad, tempPath("missing.gma")}) {
+    const std::vector<std::pair<std::string, std::string>> loads = {
+        {bad, "It is 2589356 bytes long, not 2589366 as a saved game is: " + bad},
+        {tempPath("missing.gma"), "There is no such file: " + tempPath("missing.gma")}};
+    for (const auto& [path, detail] : loads) {
         const HeadlessResult r = runHeadless({"--seed", "8", "--load", path, "--ticks", "6"});
         ASSERT_EQ(r.exitCode, 0) << r.output;
         ASSERT_EQ(r.arr("messageBoxes").size(), 1u);
         EXPECT_EQ(r.arr("messageBoxes")[0].str("text"), "I cannot :-<");
+        EXPECT_EQ(r.arr("messageBoxes")[0].str("detail"), detail) << "the reason is given below the game's text";
         EXPECT_EQ(r.arr("messageBoxes")[0].num("tick"), 0);
         EXPECT_EQ(r.num("ticks"), 6);
         EXPECT_EQ(r.num("highestObject"), 104) << "the new galaxy stays";

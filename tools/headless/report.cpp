@@ -137,7 +137,10 @@ std::string buildReport(const TfrmZrStart& window, const HeadlessServices& servi
                    ", \"position\": " + std::to_string(e.position) + "}";
         });
         writeLog(w, "messageBoxes", services.messageBoxes,
-                 [](const HeadlessServices::BoxCall& e) { return entry(e.tick, "text", e.text); });
+                 [](const HeadlessServices::BoxCall& e) {
+                     return "{\"tick\": " + std::to_string(e.tick) + ", \"text\": " + jsonString(e.text) +
+                            ", \"detail\": " + jsonString(e.detail) + "}";
+                 });
     }
     out += "\n";
     return out;

@@ -215,6 +215,24 @@ std::string formatEvent(const InputEvent& e) {
     return out;
 }
 
+InputEvent mouseEvent(InputEvent::Type type, MouseButton b, ShiftState sh, int x, int y) {
+    InputEvent e;
+    e.type = type;
+    e.button = b;
+    e.shift = sh;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+InputEvent keyEvent(InputEvent::Type type, int key, ShiftState sh) {
+    InputEvent e;
+    e.type = type;
+    e.key = key;
+    e.shift = sh;
+    return e;
+}
+
 void deliverEvent(TfrmZrStart& w, const InputEvent& e, int scale) {
     const int x = e.x / scale, y = e.y / scale;
     switch (e.type) {

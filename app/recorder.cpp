@@ -24,11 +24,30 @@ Recorder::Recorder(const std::string& path, const RecordingHeader& header) : pat
     writeText(formatRecordingHeader(header));
 }
 
+Recorder::Recorder(const RecordingHeader& header) : inMemory_(true) { writeText(formatRecordingHeader(header)); }
+
+std::string Recorder::writeTo(const std::string& path) {
+    if (!inMemory_) return "the game is recorded already";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    path_ = path;
+    fd_ = fd;
+    inMemory_ = false;
+    writeText(memory_);
+    memory_.clear();
+    memory_.shrink_to_fit();
+    return failure_.empty() ? std::string() : failure_;
+}
+
 Recorder::~Recorder() {
     if (fd_ >= 0) ::close(fd_);
 }
 
 void Recorder::writeText(const std::string& text) {
+    if (inMemory_) {
+        memory_ += text;
+        return;
+    }
     if (fd_ < 0) return;
     size_t done = 0;
     while (done < text.size()) {
@@ -105,6 +124,11 @@ std::vector<std::string> Recorder::listSavedGames(const std::string& folder) {
 
 std::string Recorder::readSavedGameBytes(const std::string& path, std::vector<uint8_t>& bytes) {
     const std::string why = ::readSavedGameBytes(path, bytes);
+    loaded(why, bytes);
+    return why;
+}
+
+void Recorder::loaded(const std::string& why, const std::vector<uint8_t>& bytes) {
     RecordedLine l;
     l.at = tick_;
     if (why.empty()) {
@@ -115,5 +139,4 @@ std::string Recorder::readSavedGameBytes(const std::string& path, std::vector<ui
         l.text = why;
     }
     write(l);
-    return why;
 }

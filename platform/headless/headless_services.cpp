@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 HeadlessServices::HeadlessServices(std::string programFolder) : programFolder_(std::move(programFolder)) {}
 
-void HeadlessServices::playWav(const std::string& name) { sounds.push_back({tick(), name}); }
+void HeadlessServices::playWav(const std::string& name) {
+    if (keepCallLogs) sounds.push_back({tick(), name});
+}
 
 bool HeadlessServices::musicOpen(const std::string& path) {
     const long long len = midiLengthMs(path);
@@ -22,7 +24,7 @@ bool HeadlessServices::musicOpen(const std::string& path) {
     musicLenMs_ = len;
     musicPosMs_ = 0;
     pendingSeek_ = -1;
-    music.push_back({tick(), musicFile, 0});
+    if (keepCallLogs) music.push_back({tick(), musicFile, 0});
     return true;
 }
 
@@ -43,7 +45,7 @@ int HeadlessServices::musicLength() { return musicOpenNow ? static_cast<int>(mus
 void HeadlessServices::musicSeek(int position) {
     if (!musicOpenNow) return;
     musicPosMs_ = position < 0 ? 0 : (position > musicLenMs_ ? musicLenMs_ : position);
-    if (!music.empty()) music.back().position = static_cast<int>(musicPosMs_);
+    if (keepCallLogs && !music.empty()) music.back().position = static_cast<int>(musicPosMs_);
 }
 
 void HeadlessServices::advanceMs(int ms) {

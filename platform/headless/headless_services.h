@@ -36,6 +36,9 @@ public:
     // Ticks counted into the logs.
     std::function<int()> tickSource;
 
+    // The sounds and music are logged only while keepCallLogs is set (an
+    // agent's long game keeps none).
+    bool keepCallLogs = true;
     std::vector<SoundCall> sounds;
     std::vector<MusicCall> music;
     std::vector<BoxCall> messageBoxes;

@@ -261,6 +261,10 @@ std::string readSavedGameBytes(const std::string& path, std::vector<uint8_t>& by
 std::string savedGameFileFault(const std::string& path) {
     std::vector<uint8_t> bytes;
     if (std::string why = readSavedGameBytes(path, bytes); !why.empty()) return why;
+    return savedGameBytesFault(bytes);
+}
+
+std::string savedGameBytesFault(const std::vector<uint8_t>& bytes) {
     const std::string fault = savedGameFault(bytes);
     if (fault.empty()) return {};
     if (fault == "length") {

@@ -37,10 +37,10 @@ struct Budget {
 
 // A screen point of the world view where a press is a press on the world:
 // away from the edges (which scroll) and off the HUD corner and its minimap.
-bool onView(const GameState& s, int x, int y) {
+bool onView(const GameState& s, int x, int y, int margin = 2) {
     const int W = s.screenWidth, H = s.screenHeight;
-    if (x < 2 || y < 2 || x > W - 3 || y > H - 3) return false;
-    return x < W - 146 || y < H - 186;
+    if (x < margin || y < margin || x > W - 1 - margin || y > H - 1 - margin) return false;
+    return x < W - 146 - margin || y < H - 186 - margin;
 }
 
 void clampToView(const GameState& s, int& x, int& y) {
@@ -64,10 +64,13 @@ void centreOn(AgentGame& g, int wx, int wy) {
 }
 
 // Brings the world points into the view (a minimap click and a tick, which
-// keeps the camera in its limits) unless they are all on it already.
+// keeps the camera in its limits) unless they are all on it already, some
+// way from its edges.
 void bringIntoView(Budget& t, int x1, int y1, int x2, int y2) {
     const GameState& s = t.g.state();
-    if (onView(s, x1 - s.cameraX, y1 - s.cameraY) && onView(s, x2 - s.cameraX, y2 - s.cameraY)) return;
+    constexpr int Margin = 40;
+    if (onView(s, x1 - s.cameraX, y1 - s.cameraY, Margin) && onView(s, x2 - s.cameraX, y2 - s.cameraY, Margin))
+        return;
     centreOn(t.g, x1 / 2 + x2 / 2, y1 / 2 + y2 / 2);
     parkPointer(t.g);
     t.tick();
@@ -170,7 +173,10 @@ bool agentMayGive(int code) {
            code != cmd::Help && code != cmd::Quit;
 }
 
-void parkPointer(AgentGame& g) { move(g, g.state().screenWidth / 2, g.state().screenHeight / 2); }
+void parkPointer(AgentGame& g) {
+    const GameState& s = g.state();
+    if (s.mouseX != s.screenWidth / 2 || s.mouseY != s.screenHeight / 2) move(g, s.screenWidth / 2, s.screenHeight / 2);
+}
 
 int giveAction(AgentGame& g, const Action& a, int ticks) {
     Budget t{g, ticks};

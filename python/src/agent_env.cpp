@@ -16,7 +16,7 @@ void EnvCore::close() {
 void EnvCore::reset(uint64_t seed) {
     close();
     game_.reset();  // one game's memory at a time
-    game_ = std::make_shared<AgentGame>(seed, config_.width, config_.height, std::vector<uint8_t>{}, std::string{},
+    game_ = std::make_shared<AgentGame>(seed, config_.width, config_.height, config_.loadBytes, config_.loadPath,
                                         config_.folder);
     ++episode_;
     recordingPath_.clear();
@@ -25,15 +25,20 @@ void EnvCore::reset(uint64_t seed) {
                          std::to_string(episode_) + ".rec";
         game_->record(recordingPath_);
     }
-    // The pointer starts at the corner, which would scroll the view.
+    // The pointer starts at the corner, which would scroll the view. Then the
+    // first tick: before it nothing is drawn and the fog hides even the fleet.
     parkPointer(*game_);
+    game_->step(1);
+    endedAtStart_ = game_->outcome() != Outcome::None;
     lastScore_ = game_->state().score;
 }
 
 StepResult EnvCore::step(const Action& a) {
     if (!game_) throw AgentInputError("reset() comes before step()");
     StepResult r;
-    giveAction(*game_, a, config_.stepTicks);
+    // A game its first tick ended (a loaded one) ends the episode at once.
+    if (!endedAtStart_) giveAction(*game_, a, config_.stepTicks);
+    endedAtStart_ = false;
     const GameState& s = game_->state();
     const Outcome o = game_->outcome();
     r.outcome = o == Outcome::Victory ? 1 : o == Outcome::Defeat ? -1 : 0;

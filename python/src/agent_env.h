@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "python/src/agent_actions.h"
 
@@ -16,6 +17,8 @@ struct EnvConfig {
     bool scoreReward = false;        // the score's change instead of +1 victory / -1 defeat
     bool render = false;             // the frame with every observation
     std::string recordDir;           // every episode recorded into this folder ("" none)
+    std::vector<uint8_t> loadBytes;  // every episode starts from this saved game (empty: a new galaxy)
+    std::string loadPath;            // or from the saved game in this file
     std::string folder;              // the game's files
 };
 
@@ -54,7 +57,8 @@ struct StepResult {
 class EnvCore {
 public:
     explicit EnvCore(EnvConfig config);
-    // A new game of seed; with a record folder it is recorded there.
+    // A new game of seed, with its first tick run (before it nothing is
+    // drawn and the fog hides even the fleet); with a record folder it is recorded there.
     void reset(uint64_t seed);
     StepResult step(const Action& a);
     void observe(const ObsBuffers& out) const;
@@ -70,6 +74,7 @@ private:
     EnvConfig config_;
     std::shared_ptr<AgentGame> game_;  // shared with Python, which may hold it past a reset
     int32_t lastScore_ = 0;
+    bool endedAtStart_ = false;  // the reset's tick ended the game
     int episode_ = 0;
     std::string recordingPath_;
 };

@@ -45,7 +45,7 @@ AgentGame::AgentGame(uint64_t seed, int width, int height, const std::vector<uin
       game_(width, height, seed, folder) {
     std::string load = loadPath;
     if (!loadBytes.empty()) {
-        if (const std::string why = savedGameFault(loadBytes); !why.empty()) throw AgentInputError(why);
+        if (const std::string why = savedGameBytesFault(loadBytes); !why.empty()) throw AgentInputError(why);
         startBytes_ = loadBytes;
         startPending_ = true;
         load = "agent.gma";  // any name: the bytes are handed over below

@@ -99,19 +99,27 @@ void checkScreen(int w, int h) {
     if (w < 320 || h < 240 || w > 8192 || h > 8192) throw AgentInputError("a screen is 320x240 to 8192x8192");
 }
 
+std::string pathOf(py::handle p) { return py::str(py::module_::import("os").attr("fspath")(p)); }
+
+// A saved game given as bytes or as the path of its file; refused as the load refuses it.
+void loadOf(py::handle load, std::vector<uint8_t>& bytes, std::string& path) {
+    if (py::isinstance<py::bytes>(load) || py::isinstance<py::bytearray>(load) ||
+        py::isinstance<py::memoryview>(load)) {
+        const std::string b = py::bytes(py::reinterpret_borrow<py::object>(load));
+        bytes.assign(b.begin(), b.end());
+        if (const std::string why = savedGameBytesFault(bytes); !why.empty()) throw AgentInputError(why);
+    } else if (!load.is_none()) {
+        path = pathOf(load);
+        if (path.empty()) throw AgentInputError("load names no file");
+        if (const std::string why = savedGameFileFault(path); !why.empty()) throw AgentInputError(why);
+    }
+}
+
 std::shared_ptr<AgentGame> makeGame(std::optional<uint64_t> seed, std::pair<int, int> screen, py::object load) {
     checkScreen(screen.first, screen.second);
     std::vector<uint8_t> bytes;
     std::string path;
-    if (py::isinstance<py::bytes>(load) || py::isinstance<py::bytearray>(load) ||
-        py::isinstance<py::memoryview>(load)) {
-        const std::string b = py::bytes(load);
-        if (b.empty()) throw AgentInputError("it is 0 bytes long, a saved game 2589366");
-        bytes.assign(b.begin(), b.end());
-    } else if (!load.is_none()) {
-        path = py::str(py::module_::import("os").attr("fspath")(load));
-        if (path.empty()) throw AgentInputError("load names no file");
-    }
+    loadOf(load, bytes, path);
     return std::make_shared<AgentGame>(seed ? *seed : clockSeed(), screen.first, screen.second, bytes, path,
                                        moduleFolder());
 }
@@ -135,7 +143,8 @@ EnvConfig configOf(const py::dict& d) {
             if (r != "outcome" && r != "score") throw AgentInputError("reward is \"outcome\" or \"score\"");
             c.scoreReward = r == "score";
         } else if (key == "render") c.render = v.cast<bool>();
-        else if (key == "record_dir") c.recordDir = v.is_none() ? std::string() : std::string(py::str(py::module_::import("os").attr("fspath")(v)));
+        else if (key == "record_dir") c.recordDir = v.is_none() ? std::string() : pathOf(v);
+        else if (key == "load") loadOf(v, c.loadBytes, c.loadPath);
         else throw AgentInputError("unknown setting \"" + key + "\"");
     }
     if (c.stepTicks < 1) throw AgentInputError("step_ticks is at least 1");

@@ -14,7 +14,7 @@ NOOP, SELECT, ORDER, HUD, BUILD, FORMATION, GROUP, CAMERA = range(len(ACTIONS))
 INT32 = (-2**31, 2**31 - 1)
 
 DEFAULTS = dict(seed=None, screen=(1024, 768), step_ticks=4, max_ticks=72000, entities=256,
-                reward="outcome", render=False, record_dir=None)
+                reward="outcome", render=False, record_dir=None, load=None)
 
 
 def action(kind, a=0, b=0, c=0, d=0):
@@ -66,7 +66,7 @@ class Env:
     max_ticks (truncated there; 0 never), entities (rows of the entity table),
     reward ("outcome": +1 victory, -1 defeat; "score": the score's change),
     render (the frame in every observation), record_dir (every episode recorded
-    there)."""
+    there), load (every episode starts from this saved game: bytes or a path)."""
 
     metadata = {"render_modes": ["rgb_array"]}
     spec = None

@@ -16,6 +16,7 @@ std::string stateHash(const GameState& s) {
 }
 
 Recorder::Recorder(const std::string& path, const RecordingHeader& header) : path_(path) {
+    line_.reserve(256);
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) {
         failure_ = std::strerror(errno);
@@ -24,7 +25,11 @@ Recorder::Recorder(const std::string& path, const RecordingHeader& header) : pat
     writeText(formatRecordingHeader(header));
 }
 
-Recorder::Recorder(const RecordingHeader& header) : inMemory_(true) { writeText(formatRecordingHeader(header)); }
+Recorder::Recorder(const RecordingHeader& header) : inMemory_(true) {
+    memory_.reserve(size_t(1) << 20);  // an hour of an agent's play grows it a few times at most
+    line_.reserve(256);
+    writeText(formatRecordingHeader(header));
+}
 
 std::string Recorder::writeTo(const std::string& path) {
     if (!inMemory_) return "the game is recorded already";
@@ -72,12 +77,16 @@ std::string Recorder::takeFailure() {
     return "The recording " + path_ + " cannot be written: " + failure_;
 }
 
+// An event's line is made in a buffer kept from line to line: an agent's
+// steps allocate nothing for their recording.
 void Recorder::event(int tick, const InputEvent& e) {
     tick_ = tick;
-    RecordedLine l;
-    l.at = tick;
-    l.event = e;
-    write(l);
+    line_.clear();
+    InputEvent at = e;  // an event is copied without allocating unless it holds a long text
+    at.at = tick;
+    appendEvent(line_, at);
+    line_ += '\n';
+    writeText(line_);
 }
 
 void Recorder::startTimer(int tick) {

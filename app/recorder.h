@@ -55,6 +55,7 @@ private:
     int fd_ = -1;
     bool inMemory_ = false;
     std::string memory_;      // the lines while in memory
+    std::string line_;        // an event's line, made here
     int tick_ = 0;            // the tick of the last event, for what its handler reads
     int lastCheckpoint_ = -1;
     bool finished_ = false;

@@ -38,3 +38,10 @@ if(VEK_TESTS)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(python.pytest PROPERTIES TIMEOUT 900)
 endif()
+
+if(VEK_BENCH)
+  # The allocations per step of the C++ part (bench/agents.sh).
+  list(FILTER PYTHON_MODULE_SOURCES EXCLUDE REGEX ".*/module\\.cpp$")
+  add_executable(vekorath-agent-allocations ${CMAKE_SOURCE_DIR}/bench/agents/allocations.cpp ${PYTHON_MODULE_SOURCES})
+  target_link_libraries(vekorath-agent-allocations PRIVATE vekorath_headless_game)
+endif()

@@ -16,11 +16,20 @@ void HeadlessServices::playWav(const std::string& name) {
 }
 
 bool HeadlessServices::musicOpen(const std::string& path) {
-    const long long len = midiLengthMs(path);
-    if (len < 0) return false;
+    // Each piece's length is read from its file once: the game switches
+    // between the two pieces whenever a fight comes into view.
+    long long len = -1;
+    for (const auto& [p, ms] : musicLengths_)
+        if (p == path) len = ms;
+    if (len < 0) {
+        len = midiLengthMs(path);
+        if (len < 0) return false;
+        musicLengths_.emplace_back(path, len);
+    }
     musicOpenNow = true;
     musicIsPlaying = false;
-    musicFile = fs::path(path).filename().string();
+    const size_t slash = path.find_last_of('/');
+    musicFile.assign(path, slash == std::string::npos ? 0 : slash + 1);
     musicLenMs_ = len;
     musicPosMs_ = 0;
     pendingSeek_ = -1;

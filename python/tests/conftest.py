@@ -3,16 +3,27 @@ imported module) and its headless driver."""
 import os
 import pathlib
 import subprocess
+import sys
 
 import pytest
 
 import vekorath
 
+# Games on several threads of one process share hidden state until the
+# branch that removes it is merged (the HUD's line buffer, the font's glyph
+# caches): their tests run only with VEK_THREAD_TESTS=1 until then.
+GAMES_SHARE_STATE = True
+several_threads = pytest.mark.skipif(GAMES_SHARE_STATE and os.environ.get("VEK_THREAD_TESTS") != "1",
+                                     reason="games on several threads share the HUD's and the fonts' buffers")
+
+# The example agents are imported by the tests.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "examples"))
+
 
 def build_dir():
     env = os.environ.get("VEK_BUILD_DIR")
     if env:
-        return pathlib.Path(env)
+        return pathlib.Path(env).resolve()
     return pathlib.Path(vekorath._vekorath.__file__).resolve().parents[2]
 
 

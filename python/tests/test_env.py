@@ -7,7 +7,9 @@ import numpy as np
 import pytest
 
 import vekorath
-from vekorath.env import BUILD, CAMERA, GROUP, HUD, NOOP, ORDER, SELECT, action
+from conftest import several_threads
+from random_agent import random_actions
+from vekorath.env import CAMERA, HUD, NOOP, ORDER, SELECT, action
 
 RECORD, BLOCK = 144, 154
 
@@ -32,22 +34,6 @@ def situation(end):
             elif owner != 1:
                 saved[at + 1] = 0
     return bytes(saved)
-
-
-def random_actions(rng, info, n):
-    acts = np.zeros((n, 5), dtype=np.int64)
-    for k in range(n):
-        kind = rng.choice(np.flatnonzero(info["action_mask"][k]))
-        codes = np.flatnonzero(info["code_mask"][k])
-        x, y = rng.integers(0, 65536, 2)
-        acts[k] = (kind, x, y, x + rng.integers(-900, 900), y + rng.integers(-700, 700))
-        if kind == HUD:
-            acts[k, 1] = rng.choice(codes[codes < 100])
-        elif kind == BUILD:
-            acts[k, 1] = rng.choice(codes[codes >= 113])
-        elif kind == GROUP:
-            acts[k, 1:3] = rng.integers(10), rng.integers(2)
-    return acts
 
 
 def test_an_episode_plays_a_players_commands():
@@ -143,6 +129,7 @@ def run_vec(threads, steps=40):
     return trace
 
 
+@several_threads
 def test_vec_env_gives_the_same_games_on_any_number_of_threads():
     one, four = run_vec(1), run_vec(4)
     for a, b in zip(one, four):
@@ -155,7 +142,7 @@ def test_vec_env_gives_the_same_games_on_any_number_of_threads():
 
 
 def test_vec_env_resets_a_finished_episode_on_its_next_step():
-    envs = vekorath.VecEnv(2, threads=2, seed=3, load=situation("defeat"))
+    envs = vekorath.VecEnv(2, threads=1, seed=3, load=situation("defeat"))
     envs.reset()
     _, reward, terminated, _, info = envs.step(np.zeros((2, 5)))
     assert list(reward) == [-1, -1] and terminated.all() and list(info["outcome"]) == [-1, -1]

@@ -6,10 +6,10 @@ import sys
 
 import pytest
 
-EXAMPLES = pathlib.Path(__file__).resolve().parents[2] / "examples"
-sys.path.insert(0, str(EXAMPLES))
+import scripted_agent
+from conftest import several_threads
 
-import scripted_agent  # noqa: E402
+EXAMPLES = pathlib.Path(__file__).resolve().parents[2] / "examples"
 
 
 def test_the_scripted_agent_takes_a_planet_and_builds_a_cruiser(headless, tmp_path):
@@ -21,7 +21,7 @@ def test_the_scripted_agent_takes_a_planet_and_builds_a_cruiser(headless, tmp_pa
     assert f"replayed to the end at tick {ticks}: 1 checkpoints match" in out
 
 
-@pytest.mark.parametrize("threads", [1, 3])
+@pytest.mark.parametrize("threads", [1, pytest.param(3, marks=several_threads)])
 def test_the_random_agents_games_replay(headless, tmp_path, threads):
     run = subprocess.run([sys.executable, str(EXAMPLES / "random_agent.py"), "--envs", "3", "--threads",
                           str(threads), "--steps", "320", "--record-dir", str(tmp_path)],

@@ -28,9 +28,14 @@ if(VEK_TESTS)
   # the module is built with them (CPython itself leaks by design).
   set(PYTEST_ENV PYTHONPATH=${CMAKE_BINARY_DIR}/python VEK_BUILD_DIR=${CMAKE_BINARY_DIR} PYTHONDONTWRITEBYTECODE=1)
   if(VEK_SANITIZE)
+    # libstdc++ too: without it in the interpreter from the start, the
+    # runtime finds no __cxa_throw to intercept and aborts at the first throw.
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
       OUTPUT_VARIABLE VEK_ASAN_RUNTIME OUTPUT_STRIP_TRAILING_WHITESPACE)
-    list(APPEND PYTEST_ENV LD_PRELOAD=${VEK_ASAN_RUNTIME} ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:halt_on_error=1)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++.so
+      OUTPUT_VARIABLE VEK_CXX_RUNTIME OUTPUT_STRIP_TRAILING_WHITESPACE)
+    list(APPEND PYTEST_ENV "LD_PRELOAD=${VEK_ASAN_RUNTIME} ${VEK_CXX_RUNTIME}"
+      ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:halt_on_error=1)
   endif()
   add_test(NAME python.pytest
     COMMAND ${CMAKE_COMMAND} -E env ${PYTEST_ENV} /usr/bin/python3 -m pytest -q -p no:cacheprovider
@@ -42,6 +47,7 @@ endif()
 if(VEK_BENCH)
   # The allocations per step of the C++ part (bench/agents.sh).
   list(FILTER PYTHON_MODULE_SOURCES EXCLUDE REGEX ".*/module\\.cpp$")
-  add_executable(vekorath-agent-allocations ${CMAKE_SOURCE_DIR}/bench/agents/allocations.cpp ${PYTHON_MODULE_SOURCES})
+  add_executable(vekorath-agent-allocations ${CMAKE_SOURCE_DIR}/bench/agents/allocations.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/counting_allocator.cpp ${PYTHON_MODULE_SOURCES})
   target_link_libraries(vekorath-agent-allocations PRIVATE vekorath_headless_game)
 endif()

@@ -4,51 +4,24 @@
 //   CASE STEPS ALLOCATIONS
 // bench/agents.sh runs it. Argument: the game's folder (with '/').
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "python/src/vec_env.h"
+#include "tests/support/counting_allocator.h"
 
 namespace {
-
-bool counting = false;
-long counted = 0;
-
-void* allocate(std::size_t size, std::size_t alignment) {
-    if (counting) ++counted;
-    if (size == 0) size = 1;
-    void* p = alignment > alignof(std::max_align_t)
-                  ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                  : std::malloc(size);
-    if (!p) throw std::bad_alloc();
-    return p;
-}
 
 template <typename F>
 void report(const char* name, int steps, F&& step) {
     step(0);  // the first step may make what later ones reuse
-    counted = 0;
-    counting = true;
+    allocationsCounted = 0;
+    countingAllocations = true;
     for (int k = 1; k <= steps; ++k) step(k);
-    counting = false;
-    std::printf("%s %d %ld\n", name, steps, counted);
+    countingAllocations = false;
+    std::printf("%s %d %ld\n", name, steps, allocationsCounted);
 }
 
 }  // namespace
-
-void* operator new(std::size_t size) { return allocate(size, 0); }
-void* operator new[](std::size_t size) { return allocate(size, 0); }
-void* operator new(std::size_t size, std::align_val_t a) { return allocate(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return allocate(size, static_cast<std::size_t>(a)); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : "./";

@@ -163,15 +163,15 @@ public:
         core_ = std::make_unique<VecEnvCore>(n, threads, c);
         const py::ssize_t N = n;
         entities = py::array_t<int32_t>({N, py::ssize_t(c.entities), py::ssize_t(EntityFields)});
-        count = py::array_t<int32_t>({N});
+        count = py::array_t<int32_t>(N);
         clans = py::array_t<int32_t>({N, py::ssize_t(8), py::ssize_t(ClanFields)});
         game = py::array_t<int32_t>({N, py::ssize_t(GameFields)});
         kindMask = py::array_t<bool>({N, py::ssize_t(ActionKinds)});
         codeMask = py::array_t<bool>({N, py::ssize_t(CommandCodes)});
-        reward = py::array_t<float>({N});
-        terminated = py::array_t<bool>({N});
-        truncated = py::array_t<bool>({N});
-        outcome = py::array_t<int32_t>({N});
+        reward = py::array_t<float>(N);
+        terminated = py::array_t<bool>(N);
+        truncated = py::array_t<bool>(N);
+        outcome = py::array_t<int32_t>(N);
         py::array_t<uint8_t> frames;
         if (c.render) {
             frames = py::array_t<uint8_t>({N, py::ssize_t(c.height), py::ssize_t(c.width), py::ssize_t(3)});

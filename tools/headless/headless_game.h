@@ -44,6 +44,5 @@ private:
     }
 };
 
-// The folder of the running program (or of the library holding this code,
-// when that is where the game's files lie), with a trailing '/'.
+// The folder of the running program, with a trailing '/'.
 std::string programFolder();

@@ -3,6 +3,7 @@
 #include "app/events_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -104,14 +105,6 @@ const char* buttonName(MouseButton b) {
     return b == MouseButton::Left ? "left" : b == MouseButton::Right ? "right" : "middle";
 }
 
-std::string shiftWords(const ShiftState& sh) {
-    std::string out;
-    if (sh.shift) out += " shift";
-    if (sh.ctrl) out += " ctrl";
-    if (sh.alt) out += " alt";
-    return out;
-}
-
 std::string parseLine(const std::vector<Word>& w, InputEvent& e) {
     if (w.size() < 3 || w[0].quoted || w[0].text != "at") return "expected \"at T <event>\"";
     if (!toInt(w[1], 0, INT_MAX, e.at)) return "bad step number";
@@ -189,30 +182,108 @@ std::string splitEventWords(const std::string& line, std::vector<EventWord>& wor
 
 std::string parseEventWords(const std::vector<EventWord>& words, InputEvent& e) { return parseLine(words, e); }
 
-std::string quoteEventText(const std::string& text) {
-    std::string out = "\"";
+namespace {
+
+void appendQuoted(std::string& out, const std::string& text) {
+    out += '"';
     for (const char c : text) {
         if (c == '"' || c == '\\') out += '\\';
         out += c;
     }
-    return out + '"';
+    out += '"';
+}
+
+void appendNumber(std::string& out, long long v) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+void appendShift(std::string& out, const ShiftState& sh) {
+    if (sh.shift) out += " shift";
+    if (sh.ctrl) out += " ctrl";
+    if (sh.alt) out += " alt";
+}
+
+void appendMouse(std::string& out, const char* what, const InputEvent& e, bool withButton) {
+    out += what;
+    if (withButton) {
+        out += buttonName(e.button);
+        out += ' ';
+    }
+    appendNumber(out, e.x);
+    out += ' ';
+    appendNumber(out, e.y);
+}
+
+}  // namespace
+
+std::string quoteEventText(const std::string& text) {
+    std::string out;
+    appendQuoted(out, text);
+    return out;
+}
+
+void appendEvent(std::string& out, const InputEvent& e) {
+    out += "at ";
+    appendNumber(out, e.at);
+    out += ' ';
+    switch (e.type) {
+    case InputEvent::Type::MouseDown:
+        appendMouse(out, "mouse-down ", e, true);
+        if (e.doubleClick) out += " double";
+        appendShift(out, e.shift);
+        break;
+    case InputEvent::Type::MouseMove:
+        appendMouse(out, "mouse-move ", e, false);
+        appendShift(out, e.shift);
+        break;
+    case InputEvent::Type::MouseUp:
+        appendMouse(out, "mouse-up ", e, true);
+        appendShift(out, e.shift);
+        break;
+    case InputEvent::Type::KeyDown:
+        out += "key-down ";
+        appendNumber(out, e.key);
+        appendShift(out, e.shift);
+        break;
+    case InputEvent::Type::KeyUp:  // the handler reads no modifier
+        out += "key-up ";
+        appendNumber(out, e.key);
+        break;
+    case InputEvent::Type::Text:
+        out += "text ";
+        appendQuoted(out, e.text);
+        break;
+    case InputEvent::Type::Wheel:
+        out += "mouse-wheel ";
+        appendNumber(out, e.delta);
+        break;
+    }
 }
 
 std::string formatEvent(const InputEvent& e) {
-    std::string out = "at " + std::to_string(e.at) + " ";
-    const std::string pos = std::to_string(e.x) + " " + std::to_string(e.y);
-    switch (e.type) {
-    case InputEvent::Type::MouseDown:
-        return out + "mouse-down " + buttonName(e.button) + " " + pos + (e.doubleClick ? " double" : "") +
-               shiftWords(e.shift);
-    case InputEvent::Type::MouseMove: return out + "mouse-move " + pos + shiftWords(e.shift);
-    case InputEvent::Type::MouseUp: return out + "mouse-up " + buttonName(e.button) + " " + pos + shiftWords(e.shift);
-    case InputEvent::Type::KeyDown: return out + "key-down " + std::to_string(e.key) + shiftWords(e.shift);
-    case InputEvent::Type::KeyUp: return out + "key-up " + std::to_string(e.key);  // the handler reads no modifier
-    case InputEvent::Type::Text: return out + "text " + quoteEventText(e.text);
-    case InputEvent::Type::Wheel: return out + "mouse-wheel " + std::to_string(e.delta);
-    }
+    std::string out;
+    appendEvent(out, e);
     return out;
+}
+
+InputEvent mouseEvent(InputEvent::Type type, MouseButton b, ShiftState sh, int x, int y) {
+    InputEvent e;
+    e.type = type;
+    e.button = b;
+    e.shift = sh;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+InputEvent keyEvent(InputEvent::Type type, int key, ShiftState sh) {
+    InputEvent e;
+    e.type = type;
+    e.key = key;
+    e.shift = sh;
+    return e;
 }
 
 void deliverEvent(TfrmZrStart& w, const InputEvent& e, int scale) {

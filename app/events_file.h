@@ -54,6 +54,12 @@ std::string parseEventWords(const std::vector<EventWord>& words, InputEvent& e);
 std::string quoteEventText(const std::string& text);
 // The event as one line of the file (no newline), which parses back to it.
 std::string formatEvent(const InputEvent& e);
+// The same line appended to out (no allocation once out has the room).
+void appendEvent(std::string& out, const InputEvent& e);
+
+// A press, move or release; a key's press or release.
+InputEvent mouseEvent(InputEvent::Type type, MouseButton b, ShiftState sh, int x, int y);
+InputEvent keyEvent(InputEvent::Type type, int key, ShiftState sh);
 
 class TfrmZrStart;
 // Hands the event to the window's handler; positions are divided by scale.

@@ -25,6 +25,7 @@ std::string recordingFileFault(const std::string& path) {
 
 Recorder::Recorder(const std::string& path, const RecordingHeader& header, bool withStates)
     : path_(path), withStates_(withStates) {
+    line_.reserve(256);
     // Non-blocking, and only a plain file: a pipe with no reader must not stop the game.
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     struct stat st {};
@@ -43,11 +44,34 @@ Recorder::Recorder(const std::string& path, const RecordingHeader& header, bool 
     writeText(formatRecordingHeader(header));
 }
 
+Recorder::Recorder(const RecordingHeader& header) : inMemory_(true) {
+    memory_.reserve(size_t(1) << 20);  // an hour of an agent's play grows it a few times at most
+    line_.reserve(256);
+    writeText(formatRecordingHeader(header));
+}
+
+std::string Recorder::writeTo(const std::string& path) {
+    if (!inMemory_) return "the game is recorded already";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    path_ = path;
+    fd_ = fd;
+    inMemory_ = false;
+    writeText(memory_);
+    memory_.clear();
+    memory_.shrink_to_fit();
+    return failure_.empty() ? std::string() : failure_;
+}
+
 Recorder::~Recorder() {
     if (fd_ >= 0) ::close(fd_);
 }
 
 void Recorder::writeText(const std::string& text) {
+    if (inMemory_) {
+        memory_ += text;
+        return;
+    }
     if (fd_ < 0) return;
     size_t done = 0;
     while (done < text.size()) {
@@ -72,12 +96,16 @@ std::string Recorder::takeFailure() {
     return "The recording " + path_ + " cannot be written: " + failure_;
 }
 
+// An event's line is made in a buffer kept from line to line: an agent's
+// steps allocate nothing for their recording.
 void Recorder::event(int tick, const InputEvent& e) {
     tick_ = tick;
-    RecordedLine l;
-    l.at = tick;
-    l.event = e;
-    write(l);
+    line_.clear();
+    InputEvent at = e;  // an event is copied without allocating unless it holds a long text
+    at.at = tick;
+    appendEvent(line_, at);
+    line_ += '\n';
+    writeText(line_);
 }
 
 void Recorder::startTimer(int tick) {
@@ -98,8 +126,10 @@ void Recorder::digest(int tick, const GameState& s) {
     write(l);
 }
 
+// Kept in memory too: a replay refuses a stretch of more than CheckpointTicks
+// without one. Digests wait for the file (an agent's steps stay cheap).
 void Recorder::checkpoint(int tick, const GameState& s) {
-    if (fd_ < 0 || tick == lastCheckpoint_) return;
+    if ((fd_ < 0 && !inMemory_) || tick == lastCheckpoint_) return;
     lastCheckpoint_ = tick;
     digest(tick, s);
     RecordedLine l;
@@ -143,6 +173,11 @@ std::vector<std::string> Recorder::listSavedGames(const std::string& folder) {
 
 std::string Recorder::readSavedGameBytes(const std::string& path, std::vector<uint8_t>& bytes) {
     const std::string why = ::readSavedGameBytes(path, bytes);
+    loaded(why, bytes);
+    return why;
+}
+
+void Recorder::loaded(const std::string& why, const std::vector<uint8_t>& bytes) {
     RecordedLine l;
     l.at = tick_;
     if (why.empty()) {
@@ -153,5 +188,4 @@ std::string Recorder::readSavedGameBytes(const std::string& path, std::vector<ui
         l.text = why;
     }
     write(l);
-    return why;
 }

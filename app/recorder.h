@@ -15,6 +15,9 @@ public:
     // Creates (or empties) the file at path and writes the header; withStates
     // keeps the saved game's bytes at every checkpoint too.
     Recorder(const std::string& path, const RecordingHeader& header, bool withStates = false);
+    // Keeps the lines in memory (without checkpoints) until writeTo names
+    // the file: a game recorded from a later moment still replays from its start.
+    explicit Recorder(const RecordingHeader& header);
     ~Recorder() override;
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -30,6 +33,13 @@ public:
     std::vector<std::string> listSavedGames(const std::string& folder) override;
     std::string readSavedGameBytes(const std::string& path, std::vector<uint8_t>& bytes) override;
     bool savesAreWritten() const override { return true; }
+    // A load's outcome read by someone else: the bytes, or why it failed.
+    void loaded(const std::string& why, const std::vector<uint8_t>& bytes);
+
+    // The lines kept in memory are written to a new file at path, and every
+    // line from now on; "" or why the file cannot be made (nothing changes then).
+    std::string writeTo(const std::string& path);
+    bool inMemory() const { return inMemory_; }
 
     // Why the recording cannot be written, once: "" when it can, or when
     // that was told already.
@@ -46,6 +56,9 @@ private:
 
     std::string path_;
     int fd_ = -1;
+    bool inMemory_ = false;
+    std::string memory_;      // the lines while in memory
+    std::string line_;        // an event's line, made here
     int tick_ = 0;            // the tick of the last event, for what its handler reads
     int lastCheckpoint_ = -1;
     int lastDigest_ = -1;

@@ -99,28 +99,6 @@ void TfrmZrStart::afterTimer() {
     }
 }
 
-namespace {
-
-InputEvent mouseEvent(InputEvent::Type type, MouseButton b, ShiftState sh, int x, int y) {
-    InputEvent e;
-    e.type = type;
-    e.button = b;
-    e.shift = sh;
-    e.x = x;
-    e.y = y;
-    return e;
-}
-
-InputEvent keyEvent(InputEvent::Type type, int key, ShiftState sh) {
-    InputEvent e;
-    e.type = type;
-    e.key = key;
-    e.shift = sh;
-    return e;
-}
-
-}  // namespace
-
 void TfrmZrStart::FormCreate() {
     title_.fill(*state_);
     state_->tmrStartEnabled = true;

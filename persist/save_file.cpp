@@ -124,6 +124,10 @@ std::string savedGameFileFault(const std::string& path) {
     return faultWords(bytes);
 }
 
+std::string savedGameBytesFault(const std::vector<uint8_t>& bytes) {
+    return faultWords(bytes);
+}
+
 bool readSavedGame(GameState& s, const std::string& path) {
     std::vector<uint8_t> bytes;
     std::string why =

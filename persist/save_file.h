@@ -82,3 +82,6 @@ std::string readSavedGameBytes(const std::string& path, std::vector<uint8_t>& by
 // ("it is 1000 bytes long, ...", "its camera is out of range"); "" when it
 // would load it.
 std::string savedGameFileFault(const std::string& path);
+// The same for bytes already read (at most one more than a saved game's size
+// tells "more than").
+std::string savedGameBytesFault(const std::vector<uint8_t>& bytes);

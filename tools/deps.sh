@@ -5,10 +5,11 @@
 # Runs apt-get as root, or through sudo.
 set -euo pipefail
 want=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
-      fonts-liberation fonts-dejavu-core libfluidsynth-dev timgm6mb-soundfont liblitehtml-dev libcli11-dev libx11-dev zlib1g-dev)
+      fonts-liberation fonts-dejavu-core libfluidsynth-dev timgm6mb-soundfont liblitehtml-dev libcli11-dev libx11-dev zlib1g-dev
+      python3-dev pybind11-dev python3-numpy)
 for extra in "$@"; do
   case "$extra" in
-    test) want+=(googletest libgtest-dev xvfb xdotool xfonts-base x11-apps x11-utils x11-xkb-utils imagemagick python3 libbenchmark-dev chromium
+    test) want+=(googletest libgtest-dev xvfb xdotool xfonts-base x11-apps x11-utils x11-xkb-utils imagemagick python3 python3-pytest libbenchmark-dev chromium
                  desktop-file-utils appstream) ;;
     clang) want+=(clang) ;;
     package) want+=(dpkg-dev binutils lintian man-db desktop-file-utils appstream) ;;

@@ -11,18 +11,29 @@ namespace fs = std::filesystem;
 
 HeadlessServices::HeadlessServices(std::string programFolder) : programFolder_(std::move(programFolder)) {}
 
-void HeadlessServices::playWav(const std::string& name) { sounds.push_back({tick(), name}); }
+void HeadlessServices::playWav(const std::string& name) {
+    if (keepCallLogs) sounds.push_back({tick(), name});
+}
 
 bool HeadlessServices::musicOpen(const std::string& path) {
-    const long long len = midiLengthMs(path);
-    if (len < 0) return false;
+    // Each piece's length is read from its file once: the game switches
+    // between the two pieces whenever a fight comes into view.
+    long long len = -1;
+    for (const auto& [p, ms] : musicLengths_)
+        if (p == path) len = ms;
+    if (len < 0) {
+        len = midiLengthMs(path);
+        if (len < 0) return false;
+        musicLengths_.emplace_back(path, len);
+    }
     musicOpenNow = true;
     musicIsPlaying = false;
-    musicFile = fs::path(path).filename().string();
+    const size_t slash = path.find_last_of('/');
+    musicFile.assign(path, slash == std::string::npos ? 0 : slash + 1);
     musicLenMs_ = len;
     musicPosMs_ = 0;
     pendingSeek_ = -1;
-    music.push_back({tick(), musicFile, 0});
+    if (keepCallLogs) music.push_back({tick(), musicFile, 0});
     return true;
 }
 
@@ -43,7 +54,7 @@ int HeadlessServices::musicLength() { return musicOpenNow ? static_cast<int>(mus
 void HeadlessServices::musicSeek(int position) {
     if (!musicOpenNow) return;
     musicPosMs_ = position < 0 ? 0 : (position > musicLenMs_ ? musicLenMs_ : position);
-    if (!music.empty()) music.back().position = static_cast<int>(musicPosMs_);
+    if (keepCallLogs && !music.empty()) music.back().position = static_cast<int>(musicPosMs_);
 }
 
 void HeadlessServices::advanceMs(int ms) {

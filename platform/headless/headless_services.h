@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/services.h"
@@ -36,6 +37,9 @@ public:
     // Ticks counted into the logs.
     std::function<int()> tickSource;
 
+    // The sounds and music are logged only while keepCallLogs is set (an
+    // agent's long game keeps none).
+    bool keepCallLogs = true;
     std::vector<SoundCall> sounds;
     std::vector<MusicCall> music;
     std::vector<BoxCall> messageBoxes;
@@ -59,6 +63,7 @@ public:
 private:
     int tick() const { return tickSource ? tickSource() : 0; }
     std::string programFolder_;
+    std::vector<std::pair<std::string, long long>> musicLengths_;  // path, length in ms
     long long musicPosMs_ = 0;
     long long musicLenMs_ = 0;
     int pendingSeek_ = -1;

@@ -14,7 +14,6 @@
 // but a --load naming a folder or a device is). The events file is read only
 // when it is a plain file of at most 64 MiB.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
@@ -40,8 +39,8 @@
 #include "app/events_file.h"
 #include "app/input_file.h"
 #include "tools/headless/report.h"
+#include "tools/headless/headless_game.h"
 #include "tools/headless/stats_page.h"
-#include "tools/headless/virtual_time.h"
 
 namespace {
 
@@ -116,16 +115,6 @@ std::string parseOptions(int argc, char** argv, Options& o, bool& help) {
     return {};
 }
 
-// The folder of this program, with a trailing '/'.
-std::string programFolder() {
-    std::vector<char> buf(4096);
-    const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-    if (n <= 0) return "./";
-    std::string path(buf.data(), static_cast<size_t>(n));
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-}
-
 bool writeWholeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
@@ -183,20 +172,20 @@ int writeOutputs(const Options& o, TfrmZrStart& w, HeadlessServices& services, c
     return status;
 }
 
-// A recording played with the ticks run back to back: the window's order of
-// events, timers and ticks exactly, checked at every checkpoint.
 // The game window over the headless services; false (told on standard error)
 // when the game cannot start.
-bool openWindow(std::optional<TfrmZrStart>& window, HeadlessServices& services, int width, int height,
-                uint64_t seed, const std::string& folder) {
+bool openGame(std::optional<HeadlessGame>& game, int width, int height, uint64_t seed) {
     try {
-        window.emplace(services, width, height, seed, folder);
+        game.emplace(width, height, seed, programFolder());
         return true;
     } catch (const StartupError& e) {
         std::fprintf(stderr, "vekorath-headless: %s\n", e.what());
         return false;
     }
 }
+
+// A recording played with the ticks run back to back: the window's order of
+// events, timers and ticks exactly, checked at every checkpoint.
 
 int replay(const Options& o) {
     RecordingReader recording;
@@ -205,12 +194,10 @@ int replay(const Options& o) {
         return 2;
     }
     const RecordingHeader header = recording.summary().header;
-    const std::string folder = programFolder();
-    HeadlessServices services(folder);
-    std::optional<TfrmZrStart> window;
-    if (!openWindow(window, services, header.width, header.height, header.seed, folder)) return 2;
-    TfrmZrStart& w = *window;
-    services.tickSource = [&w] { return w.mainTicks(); };
+    std::optional<HeadlessGame> game;
+    if (!openGame(game, header.width, header.height, header.seed)) return 2;
+    TfrmZrStart& w = game->window();
+    HeadlessServices& services = game->services();
     MessageWatch messages(w, services);
     ReplayPlayer player(std::move(recording));
     ReplayStats stats;
@@ -264,14 +251,11 @@ int run(const Options& o) {
     GameScreen screen;
     if (const std::string why = fitGameScreen(o.width, o.height, o.scale, screen); !why.empty())
         return usage("--scale: " + why);
-    const std::string folder = programFolder();
-    HeadlessServices services(folder);
-    std::optional<TfrmZrStart> window;
-    if (!openWindow(window, services, screen.width, screen.height, seed, folder)) return 2;
-    TfrmZrStart& w = *window;
-    services.tickSource = [&w] { return w.mainTicks(); };
+    std::optional<HeadlessGame> game;
+    if (!openGame(game, screen.width, screen.height, seed)) return 2;
+    TfrmZrStart& w = game->window();
+    HeadlessServices& services = game->services();
     MessageWatch messages(w, services);
-    VirtualTimers timers(w);
     std::unique_ptr<Recorder> recorder;
     if (!o.record.empty()) {
         if (const std::string why = recordingFileFault(o.record); !why.empty())
@@ -279,26 +263,18 @@ int run(const Options& o) {
         recorder = std::make_unique<Recorder>(o.record, RecordingHeader{seed, screen.width, screen.height, screen.scale, 1});
         w.record(recorder.get());
     }
-
     // As the program does, with the title's 2500 ms skipped.
-    w.FormCreate();
-    w.startFrom(o.load);
-    w.onStartTimer();
-    messages.look();
-    timers.sync();
+    game->afterEach = [&messages] { messages.look(); };
+    game->start(o.load);
 
     size_t next = 0;
     auto deliverDue = [&](int step) {
-        for (; next < events.size() && events[next].at == step; ++next) {
-            deliverEvent(w, events[next], screen.scale);  // positions are in screen pixels
-            timers.sync();
-            messages.look();
-        }
+        for (; next < events.size() && events[next].at == step; ++next)
+            game->deliver(events[next], screen.scale);  // positions are in screen pixels
     };
     for (int step = 0; step < o.ticks; ++step) {
         deliverDue(step);
-        services.advanceMs(50);
-        timers.step([&] { messages.look(); });
+        game->step();
     }
     deliverDue(o.ticks);
     if (recorder) {

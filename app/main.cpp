@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/frame_log.h"
+#include "app/key_settings.h"
 #include "app/options.h"
 #include "app/recorder.h"
 #include "app/replay.h"
@@ -24,6 +25,7 @@
 #include "platform/sdl/audio_mixer.h"
 #include "platform/sdl/cursors.h"
 #include "platform/sdl/game_loop.h"
+#include "platform/sdl/key_names.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_services.h"
 #include "platform/sdl/x11_errors.h"
@@ -92,6 +94,12 @@ int main(int argc, char** argv) {
         return options.status;
     }
     const Settings& settings = options.settings;
+    // The [keys] section names keys as SDL does; a bad or doubled one stops the start.
+    KeyBindings keys;
+    if (const std::string why = resolveKeySettings(settings.keys, virtualKeyNamed, keys); !why.empty()) {
+        std::fprintf(stderr, "vekorath: %s\n", why.c_str());
+        return 2;
+    }
     // A replay takes the start of the game from its recording, which must be sound before anything opens.
     Recording recording;
     if (!settings.replay.empty()) {
@@ -157,7 +165,7 @@ int main(int argc, char** argv) {
             player = std::make_unique<ReplayPlayer>(std::move(recording));
         } else if (!settings.record.empty() || !settings.recordDir.empty()) {
             const std::string path = !settings.record.empty() ? settings.record : datedRecordingPath(settings.recordDir);
-            recorder = std::make_unique<Recorder>(path, RecordingHeader{seed, screen.width, screen.height, screen.scale, speed});
+            recorder = std::make_unique<Recorder>(path, RecordingHeader{seed, screen.width, screen.height, screen.scale, speed, keys});
         }
         // No audio device is no error: the game then runs silent.
         AudioMixer mixer;
@@ -168,6 +176,8 @@ int main(int argc, char** argv) {
         try {
             game = std::make_unique<TfrmZrStart>(services, screen.width, screen.height, seed, folder);
             game->state().saveFolder = chooseSaveFolder(folder, dataHome());
+            game->state().modern = settings.modern;
+            game->state().keyBindings = player ? player->header().keys : keys;
             if (player) {
                 // Loads come from the recording; nothing is saved.
                 game->replay(player.get());

@@ -147,7 +147,7 @@ bool base64Decode(const std::string& text, std::vector<uint8_t>& bytes) {
 std::string formatRecordingHeader(const RecordingHeader& h) {
     return std::string(RecordingMagic) + "\nseed " + std::to_string(h.seed) + "\nscreen " + std::to_string(h.width) +
            "x" + std::to_string(h.height) + "\nscale " + std::to_string(h.scale) + "\nspeed " + speedText(h.speed) +
-           "\n";
+           "\n" + (h.keys.isDefault() ? std::string() : "keys " + h.keys.changes() + "\n");
 }
 
 std::string formatRecordedLine(const RecordedLine& l) {
@@ -179,6 +179,7 @@ EventsError parseRecording(const std::string& text, Recording& out) {
     size_t p = 0;
     int number = 0;
     int lastAt = 0;
+    bool inBody = false;
     while (p < text.size()) {
         ++number;
         const size_t nl = text.find('\n', p);
@@ -197,6 +198,13 @@ EventsError parseRecording(const std::string& text, Recording& out) {
             continue;
         }
         if (words.empty()) return {number, "an empty line"};
+        // Further header lines come before the first "at".
+        if (!inBody && wordIs(words[0], "keys")) {
+            const std::string rest = line.substr(line.find("keys") + 4);
+            if (std::string why = out.header.keys.parseChanges(rest); !why.empty()) return {number, "keys: " + why};
+            continue;
+        }
+        inBody = true;
         RecordedLine l;
         l.line = number;
         if (std::string why = parseBody(words, l); !why.empty()) return {number, why};

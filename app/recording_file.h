@@ -6,6 +6,7 @@
 //   screen WxH                 the game's screen (the window's client area divided by the scale)
 //   scale N
 //   speed X
+//   keys ACTION=VK ...         the actions on other keys than their defaults (no line: none)
 //   at T <event>               an event of the events file (positions in the game's pixels)
 //   at T start-timer           the start timer fired: a new galaxy
 //   at T listed "NAME" ...     the load/save panel's list of saved games
@@ -22,12 +23,14 @@
 #include <vector>
 
 #include "app/events_file.h"
+#include "state/key_bindings.h"
 
 struct RecordingHeader {
     uint64_t seed = 0;
     int width = 1024, height = 768;  // the game's screen
     int scale = 1;
     double speed = 1;
+    KeyBindings keys;                // the game's key bindings
 };
 
 struct RecordedLine {

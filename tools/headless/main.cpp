@@ -201,6 +201,7 @@ int replay(const Options& o) {
     TfrmZrStart& w = *window;
     services.tickSource = [&w] { return w.mainTicks(); };
     MessageWatch messages(w, services);
+    w.state().keyBindings = header.keys;
     ReplayPlayer player(std::move(recording));
     w.replay(&player);
     w.FormCreate();  // plays the lines before the first tick

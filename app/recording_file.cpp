@@ -179,7 +179,7 @@ EventsError parseRecording(const std::string& text, Recording& out) {
     size_t p = 0;
     int number = 0;
     int lastAt = 0;
-    bool inBody = false;
+    bool inBody = false, keysRead = false;
     while (p < text.size()) {
         ++number;
         const size_t nl = text.find('\n', p);
@@ -200,6 +200,8 @@ EventsError parseRecording(const std::string& text, Recording& out) {
         if (words.empty()) return {number, "an empty line"};
         // Further header lines come before the first "at".
         if (!inBody && wordIs(words[0], "keys")) {
+            if (keysRead) return {number, "keys: given twice"};
+            keysRead = true;
             const std::string rest = line.substr(line.find("keys") + 4);
             if (std::string why = out.header.keys.parseChanges(rest); !why.empty()) return {number, "keys: " + why};
             continue;

@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
         shape.framed = true;
         shape.width = settings.windowWidth;
         shape.height = settings.windowHeight;
+        shape.resizable = settings.modern.resizable;
     }
     GameScreen screen;
     if (const std::string why = fitGameScreen(shape.width, shape.height, scale, screen); !why.empty()) {

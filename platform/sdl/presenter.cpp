@@ -15,13 +15,14 @@ bool Presenter::open(const WindowShape& shape) {
     scale_ = std::max(1, shape.scale);
     w_ = shape.width / scale_;
     h_ = shape.height / scale_;
+    resizable_ = shape.framed && shape.resizable;
     // The window system's own image memory (shared with the X server where it
     // can be), not a surface SDL would copy into a GL texture: on a machine
     // without a GPU that costs a core for nothing. The environment's
     // SDL_FRAMEBUFFER_ACCELERATION still wins.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     window_ = shape.framed ? SDL_CreateWindow("VEKorath", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shape.width,
-                                              shape.height, SDL_WINDOW_SHOWN)
+                                              shape.height, SDL_WINDOW_SHOWN | (resizable_ ? SDL_WINDOW_RESIZABLE : 0))
                            : SDL_CreateWindow("VEKorath", shape.x, shape.y, shape.width, shape.height,
                                               SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
     if (window_ == nullptr) return false;
@@ -54,7 +55,8 @@ SDL_Surface* Presenter::surface() {
     if (surface_ == nullptr) return nullptr;
     surfaceW_ = surface_->w;
     surfaceH_ = surface_->h;
-    place_ = FramePlacement::fit(w_, h_, surfaceW_, surfaceH_, scale_);
+    place_ = resizable_ ? FramePlacement::fitWhole(w_, h_, surfaceW_, surfaceH_)
+                        : FramePlacement::fit(w_, h_, surfaceW_, surfaceH_, scale_);
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
     return surface_;
 }

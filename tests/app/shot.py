@@ -16,6 +16,9 @@
 #                                            of the picture, M hold more than
 #                                            one colour (0 for a picture shown
 #                                            enlarged N times)
+#   shot.py scaled IMG1 X1 Y1 W H IMG2 X2 Y2 N   pixels of IMG1's W x H region at
+#                                            (X1, Y1) whose N x N block in IMG2
+#                                            from (X2, Y2) is not all their colour
 import subprocess
 import sys
 
@@ -169,6 +172,19 @@ def blocks(img, n):
     return total, mixed
 
 
+def scaled(a, box, b, x2, y2, n):
+    x1, y1, w, h = box
+    bad = 0
+    for r in range(h):
+        src = a[2][((y1 + r) * a[0] + x1) * 3:((y1 + r) * a[0] + x1 + w) * 3]
+        big = [b[2][((y2 + r * n + k) * b[0] + x2) * 3:((y2 + r * n + k) * b[0] + x2 + w * n) * 3] for k in range(n)]
+        for c in range(w):
+            p = src[c * 3:c * 3 + 3]
+            if any(row[(c * n + j) * 3:(c * n + j) * 3 + 3] != p for row in big for j in range(n)):
+                bad += 1
+    return bad
+
+
 def diff(a, b, box):
     if a[:2] != b[:2]:
         return a[0] * a[1]
@@ -207,6 +223,9 @@ def main(argv):
         print(dim(img, region(img[0], img[1], argv[3:7])))
     elif cmd == "blocks":
         print("%d %d" % blocks(load(argv[2]), int(argv[3])))
+    elif cmd == "scaled":
+        a, b = load(argv[2]), load(argv[7])
+        print(scaled(a, region(a[0], a[1], argv[3:7]), b, int(argv[8]), int(argv[9]), int(argv[10])))
     elif cmd == "diff":
         a, b = load(argv[2]), load(argv[3])
         print(diff(a, b, region(a[0], a[1], argv[4:8])))

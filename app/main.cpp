@@ -173,6 +173,7 @@ int main(int argc, char** argv) {
         if (settings.music || settings.sound) mixer.open();
         mixer.setGains(settings.musicVolume / 100.0f, settings.soundVolume / 100.0f);
         SdlServices services(mixer, folder, settings.music, settings.sound);
+        services.setMixedEffects(settings.modern.mixedEffects);
         std::unique_ptr<TfrmZrStart> game;
         try {
             game = std::make_unique<TfrmZrStart>(services, screen.width, screen.height, seed, folder);

@@ -47,6 +47,6 @@ void drawClanMarks(GameState& s) {
         const int sx = wrapSub(o.x, s.cameraX), sy = wrapSub(o.y, s.cameraY);
         // Below the force-field bar that shows near the pointer.
         if (o.kind == kind::Planet) bar(b, sx, sy, 24, 108, 5, clanMarkColour(o.owner));
-        else bar(b, sx, sy, 9, 26, 3, clanMarkColour(o.owner));
+        else bar(b, sx, sy, 10, 26, 4, clanMarkColour(o.owner));
     }
 }

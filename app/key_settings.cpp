@@ -39,3 +39,19 @@ std::string resolveKeySettings(const std::vector<KeySetting>& keys, const std::f
     }
     return {};
 }
+
+void nameKeysInHints(GameState& s, const std::function<std::string(int)>& keyName) {
+    static constexpr int ActionOfCommand[][2] = {{cmd::New, keyaction::NewGame},   {cmd::OpenGame, keyaction::LoadGame},
+                                                 {cmd::SaveGame, keyaction::SaveGame}, {cmd::Pause, keyaction::Pause},
+                                                 {cmd::Home, keyaction::Home},      {cmd::Help, keyaction::Help}};
+    for (HudButton& b : s.hudButtons) {
+        for (const auto& [command, action] : ActionOfCommand) {
+            const int code = s.keyBindings.key[static_cast<size_t>(action)];
+            if (b.command != command || code == KeyActions[static_cast<size_t>(action)].defaultKey) continue;
+            const size_t open = b.hint.rfind(" (");
+            if (open == std::string::npos) continue;
+            const std::string name = code != 0 ? keyName(code) : std::string();
+            b.hint = b.hint.substr(0, open) + (name.empty() ? "" : " (" + name + ")");
+        }
+    }
+}

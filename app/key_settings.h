@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "state/game_state.h"
 #include "state/key_bindings.h"
 
 // "" and the bindings, or "FILE:LINE: why" for the first line that names no
@@ -16,3 +17,8 @@
 // default and not moved). "none" takes an action off the keyboard.
 std::string resolveKeySettings(const std::vector<KeySetting>& keys, const std::function<int(const std::string&)>& codeOf,
                                KeyBindings& out);
+
+// The screen buttons' hints that name a key ("Pause (Pause)") name the key the
+// bindings gave their action instead, keyName's name of its code, or none
+// ("Pause") when it has no key. Only the moved actions' hints change.
+void nameKeysInHints(GameState& s, const std::function<std::string(int)>& keyName);

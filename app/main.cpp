@@ -180,6 +180,7 @@ int main(int argc, char** argv) {
             game->state().saveFolder = chooseSaveFolder(folder, dataHome());
             game->state().modern = settings.modern;
             game->state().keyBindings = player ? player->header().keys : keys;
+            nameKeysInHints(game->state(), nameOfVirtualKey);
             if (player) {
                 // Loads come from the recording; nothing is saved.
                 game->replay(player.get());

@@ -44,12 +44,17 @@ std::string slurp(const std::string& path) {
 TEST(KeySettings, ARebindingMovesTheAction) {
     KeyBindings keys;
     ASSERT_EQ(bindingsOf(iniFile("keys.ini", "scale = 1\n[keys]\nscroll-left = A\nhome = none\n"
-                                             "next-planet = \"PageDown\"\nhelp = F1\n"),
+                                             "next-planet = \"PageDown\"\nhelp = F1\npause = P\n"),
                          keys),
               "");
     TestGame g;
     GameState& s = g.s();
     s.keyBindings = keys;
+    // The buttons' hints name the moved keys.
+    nameKeysInHints(s, [](int code) { return code == 'P' ? "P" : code == vk::F1 ? "F1" : "?"; });
+    EXPECT_EQ(s.hudButtons[4].hint, "Pause (P)");
+    EXPECT_EQ(s.hudButtons[5].hint, "Go to home position");
+    EXPECT_EQ(s.hudButtons[1].hint, "New game (F2)");
     FormKeyDown(s, vk::Left, {});
     EXPECT_EQ(s.keyScroll, 0) << "Left is free now";
     FormKeyDown(s, 'A', {});

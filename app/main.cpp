@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
         // The game's screen as recorded, in a window of its own.
         const RecordingHeader& h = recording.header;
         shape = WindowShape{bounds.x, bounds.y, h.width * h.scale, h.height * h.scale, true, h.scale};
+        shape.resizable = settings.modern.resizable;
         scale = h.scale;
     } else if (settings.windowed) {
         shape.framed = true;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/frame_log.h"
+#include "app/key_settings.h"
 #include "app/options.h"
 #include "app/recorder.h"
 #include "app/replay.h"
@@ -24,6 +25,7 @@
 #include "platform/sdl/audio_mixer.h"
 #include "platform/sdl/cursors.h"
 #include "platform/sdl/game_loop.h"
+#include "platform/sdl/key_names.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_services.h"
 #include "platform/sdl/window_fit.h"
@@ -114,6 +116,12 @@ int main(int argc, char** argv) {
         return options.status;
     }
     const Settings& settings = options.settings;
+    // The [keys] section names keys as SDL does; a bad or doubled one stops the start.
+    KeyBindings keys;
+    if (const std::string why = resolveKeySettings(settings.keys, virtualKeyNamed, keys); !why.empty()) {
+        std::fprintf(stderr, "vekorath: %s\n", why.c_str());
+        return 2;
+    }
     // A replay takes the start of the game from its recording, which must be sound before anything opens.
     RecordingReader recording;
     if (!settings.replay.empty()) {
@@ -153,11 +161,13 @@ int main(int argc, char** argv) {
         // The game's screen as recorded, in a window of its own.
         const RecordingHeader& h = recording.summary().header;
         shape = WindowShape{bounds.x, bounds.y, h.width * h.scale, h.height * h.scale, true, h.scale};
+        shape.resizable = settings.modern.resizable;
         scale = h.scale;
     } else if (settings.windowed) {
         shape.framed = true;
         shape.width = settings.windowWidth;
         shape.height = settings.windowHeight;
+        shape.resizable = settings.modern.resizable;
     }
     if (shape.framed && !placeFramedWindow(shape, settings.windowed && !replaying ? settings.windowedFrom : "")) {
         SDL_Quit();
@@ -190,18 +200,23 @@ int main(int argc, char** argv) {
             player = std::make_unique<ReplayPlayer>(std::move(recording));
         } else if (!settings.record.empty() || !settings.recordDir.empty()) {
             const std::string path = !settings.record.empty() ? settings.record : datedRecordingPath(settings.recordDir);
-            recorder = std::make_unique<Recorder>(path, RecordingHeader{seed, screen.width, screen.height, screen.scale, speed},
-                                                  settings.recordStates);
+            RecordingHeader header{seed, screen.width, screen.height, screen.scale, speed};
+            header.keys = keys;
+            recorder = std::make_unique<Recorder>(path, header, settings.recordStates);
         }
         // No audio device is no error: the game then runs silent.
         AudioMixer mixer;
         if (settings.music || settings.sound) mixer.open();
         mixer.setGains(settings.musicVolume / 100.0f, settings.soundVolume / 100.0f);
         SdlServices services(mixer, folder, settings.music, settings.sound);
+        services.setMixedEffects(settings.modern.mixedEffects);
         std::unique_ptr<TfrmZrStart> game;
         try {
             game = std::make_unique<TfrmZrStart>(services, screen.width, screen.height, seed, folder);
             game->state().saveFolder = chooseSaveFolder(folder, dataHome());
+            game->state().modern = settings.modern;
+            game->state().keyBindings = player ? player->header().keys : keys;
+            nameKeysInHints(game->state(), nameOfVirtualKey);
             if (player) {
                 // Loads come from the recording; nothing is saved.
                 game->replay(player.get());

@@ -11,6 +11,7 @@
 #include "app/option_values.h"
 #include "app/settings_file.h"
 #include "persist/save_file.h"
+#include "state/key_bindings.h"
 
 #ifndef VEK_VERSION
 #define VEK_VERSION "0"
@@ -24,7 +25,7 @@ struct Definition {
     const char* valueName;  // nullptr for a switch
     const char* help;
 };
-constexpr std::array<Definition, 13> Definitions{{
+constexpr std::array<Definition, 17> Definitions{{
     {"windowed", "WxH", "play in a normal window with a client area of W x H (default: the whole desktop)"},
     {"scale", "N", "1 to 4 or auto: show every pixel of the game N times as large (default 1)"},
     {"speed", "X", "0.5, 1, 2, 4 or 8: run the game X times as fast (default 1)"},
@@ -39,6 +40,10 @@ constexpr std::array<Definition, 13> Definitions{{
     {"record-dir", "DIR", "record the game into DIR, in a file named by the date and time"},
     {"record-states", nullptr, "the recording also keeps the saved game at every checkpoint, so that a replay that "
                                "differs names the fields"},
+    {"modern", nullptr, "turn on every mended control below"},
+    {"clan-marks", nullptr, "a mark in its clan's colour under every ship and planet, the minimap in the same colours"},
+    {"mixed-effects", nullptr, "up to eight sound effects at once, the shots' beam under the rest"},
+    {"resizable", nullptr, "with --windowed: the window can be resized; the game's screen keeps its size"},
 }};
 
 // A setting's text and where it came from, for the message.
@@ -62,6 +67,14 @@ std::string check(const std::string& name, const std::string& text, Settings& s)
     }
     if (name == "record-states") {
         s.recordStates = true;
+        return {};
+    }
+    if (name == "modern") {
+        s.modern = Modern{true, true, true, true, true, true, true, true, true};
+        return {};
+    }
+    if (name == "clan-marks" || name == "mixed-effects" || name == "resizable") {
+        (name == "clan-marks" ? s.modern.clanMarks : name == "mixed-effects" ? s.modern.mixedEffects : s.modern.resizable) = true;
         return {};
     }
     if (name == "no-music" || name == "no-sound") {
@@ -107,17 +120,37 @@ const Definition* definition(const std::string& name) {
     return nullptr;
 }
 
-// The file's settings that the command line did not give; "" or the error.
-std::string readFile(const std::string& path, std::map<std::string, Given>& given) {
+// A line of the [keys] section: a known action, once, with a key name.
+std::string keyLine(const SettingsEntry& e, const std::string& where, std::map<std::string, int>& lineOf,
+                    std::vector<KeySetting>& keys) {
+    if (e.bare) return where + "not of the form action = key";
+    if (keyActionByName(e.key) < 0) return where + "\"" + e.key + "\" is not a key action of this game";
+    if (lineOf.count(e.key))
+        return where + e.key + " is bound twice (also on line " + std::to_string(lineOf[e.key]) + ")";
+    lineOf[e.key] = e.line;
+    std::string name;
+    for (const std::string& v : e.values) name += (name.empty() ? "" : " ") + v;
+    if (name.empty()) return where + e.key + " needs a key name";
+    keys.push_back({e.key, name, where.substr(0, where.size() - 2)});
+    return {};
+}
+
+// The file's settings that the command line did not give, and its [keys];
+// "" or the error.
+std::string readFile(const std::string& path, std::map<std::string, Given>& given, std::vector<KeySetting>& keys) {
     std::vector<SettingsEntry> entries;
     try {
         entries = readSettingsFile(path);
     } catch (const SettingsFileError& e) {
         return e.what();
     }
-    std::map<std::string, int> lineOf;
+    std::map<std::string, int> lineOf, keyLineOf;
     for (const SettingsEntry& e : entries) {
         const std::string where = path + ":" + std::to_string(e.line) + ": ";
+        if (e.section == "keys") {
+            if (std::string why = keyLine(e, where, keyLineOf, keys); !why.empty()) return why;
+            continue;
+        }
         const Definition* d = definition(e.key);
         if (e.bare && (d == nullptr || d->valueName != nullptr)) return where + "not of the form key = value";
         if (d == nullptr) return where + quotedValue(e.key) + " is not a setting of this game";
@@ -263,7 +296,7 @@ OptionsOutcome readOptions(int argc, const char* const* argv, const std::string&
     std::error_code ec;
     const std::string file = config.empty() ? defaultSettingsFile : config;
     if (!config.empty() || std::filesystem::exists(file, ec)) {
-        if (std::string why = readFile(file, given); !why.empty()) {
+        if (std::string why = readFile(file, given, out.settings.keys); !why.empty()) {
             out.status = 2;
             out.error = (config.empty() ? "vekorath: " : "vekorath: --config ") + why;
             return out;

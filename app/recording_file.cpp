@@ -183,7 +183,8 @@ bool base64Decode(std::string_view text, std::vector<uint8_t>& bytes) {
 std::string formatRecordingHeader(const RecordingHeader& h) {
     return std::string(RecordingMagic) + "\nseed " + std::to_string(h.seed) + "\nscreen " + std::to_string(h.width) +
            "x" + std::to_string(h.height) + "\nscale " + std::to_string(h.scale) + "\nspeed " + speedText(h.speed) +
-           "\nversion " + GameVersion + "\nrules " + std::to_string(RulesNumber) + "\n";
+           "\nversion " + GameVersion + "\nrules " + std::to_string(RulesNumber) + "\n" +
+           (h.keys.isDefault() ? std::string() : "keys " + h.keys.changes() + "\n");
 }
 
 std::string formatRecordedLine(const RecordedLine& l) {
@@ -240,6 +241,12 @@ std::string parseRecordingHeaderExtra(std::string_view line, int number, Recordi
     std::vector<EventWord> w;
     if (std::string why = splitEventWords(std::string(line), w); !why.empty()) return why;
     if (w.empty()) return "an empty line";
+    if (wordIs(w[0], "keys")) {
+        if (!h.keys.isDefault()) return "keys: given twice";
+        const std::string_view rest = line.substr(line.find("keys") + 4);
+        if (std::string why = h.keys.parseChanges(std::string(rest)); !why.empty()) return "keys: " + why;
+        return {};
+    }
     if (w.size() != 2 || w[0].quoted || w[1].quoted) return "expected \"at T ...\" or a header line \"KEY VALUE\"";
     if (w[0].text == "version") {
         h.version = w[1].text;

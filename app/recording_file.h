@@ -8,6 +8,7 @@
 //   speed X
 //   version V                  the game's version that recorded it (none: an early one)
 //   rules N                    its rules number (none: 1), which a replay must share
+//   keys ACTION=VK ...         the actions on other keys than their defaults (no line: none)
 //   at T <event>               an event of the events file (positions in the game's pixels)
 //   at T start-timer           the start timer fired: a new galaxy
 //   at T listed "NAME" ...     the load/save panel's list of saved games
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "app/events_file.h"
+#include "state/key_bindings.h"
 
 struct RecordingHeader {
     uint64_t seed = 0;
@@ -36,6 +38,7 @@ struct RecordingHeader {
     std::string version = "";        // "" when the recording names none
     int rules = 1;
     int rulesLine = 5;               // the line that gave the rules, for messages
+    KeyBindings keys;                // the game's key bindings
 };
 
 struct RecordedLine {

@@ -4,6 +4,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "state/modern.h"
+
+// One line of the settings file's [keys] section: a key action and the name
+// of its key as the window system names keys, resolved once the window
+// system is at hand.
+struct KeySetting {
+    std::string action;
+    std::string key;
+    std::string where;  // "FILE:LINE", for the messages
+};
 
 struct Settings {
     bool windowed = false;          // a framed window instead of the borderless one over the desktop
@@ -23,4 +35,6 @@ struct Settings {
     std::string recordDir;          // a folder for recordings named by date and time, or ""
     bool recordStates = false;      // the recording keeps the saved game at each checkpoint
     std::string replay;             // a recording to play back instead of playing, or ""
+    std::vector<KeySetting> keys;   // the [keys] section, in file order
+    Modern modern;                  // the mended controls turned on (--modern and one setting each)
 };

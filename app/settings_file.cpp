@@ -1,6 +1,6 @@
-// readSettingsFile: CLI11's INI reader fed line by line. Sections are not
-// used: only "[default]", CLI11's name for none, may appear. A '#' after the
-// '=' starts a comment as a ';' does for CLI11.
+// readSettingsFile: CLI11's INI reader fed line by line. One section is used,
+// [keys]; "[default]", CLI11's name for none, goes back to the settings. A '#'
+// after the '=' starts a comment as a ';' does for CLI11.
 #include "app/settings_file.h"
 
 #include <CLI/CLI.hpp>
@@ -64,6 +64,7 @@ std::vector<SettingsEntry> readSettingsFile(const std::string& path) {
     std::string line;
     bool tooLong = false;
     int number = 0;
+    std::string section;
     while (nextLine(in, line, tooLong)) {
         ++number;
         const std::string where = path + ":" + std::to_string(number) + ": ";
@@ -74,14 +75,17 @@ std::vector<SettingsEntry> readSettingsFile(const std::string& path) {
         if (t.empty() || t[0] == ';') continue;
         if (t.find('\0') != std::string::npos) throw SettingsFileError(where + "not a text line");
         if (t[0] == '[') {
-            if (t == "[default]") continue;
-            throw SettingsFileError(where + "sections are not used in this file");
+            if (t == "[default]" || t == "[keys]") {
+                section = t == "[keys]" ? "keys" : "";
+                continue;
+            }
+            throw SettingsFileError(where + "no such section (only [keys] is used in this file)");
         }
         std::istringstream one(t);
         const std::vector<CLI::ConfigItem> items = ini.from_config(one);
         if (items.size() != 1 || items[0].name.empty() || !items[0].parents.empty())
             throw SettingsFileError(where + "not of the form key = value");
-        entries.push_back({items[0].name, items[0].inputs, number, t.find('=') == std::string::npos});
+        entries.push_back({items[0].name, items[0].inputs, number, t.find('=') == std::string::npos, section});
     }
     if (in.bad()) throw SettingsFileError(path + ": cannot be read (" + std::strerror(errno) + ")");
     return entries;

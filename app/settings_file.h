@@ -11,6 +11,7 @@ struct SettingsEntry {
     std::vector<std::string> values;  // one, unless the line gave a list
     int line = 0;
     bool bare = false;                // a name alone, which CLI11 reads as "name = true"
+    std::string section;              // "keys" under [keys], else ""
 };
 
 // What is wrong with the file, already in the form "FILE: why" or

@@ -1,7 +1,9 @@
 // Keyboard: arrow scrolling, camera bookmarks on F4..F8, selection groups on
-// the digit keys, and the shortcuts for new game, load, save and pause.
+// the digit keys, and the shortcuts for new game, load, save and pause; each
+// key action on the key the bindings give it (the settings' [keys]).
 #include "input/global_commands.h"
 #include "input/handlers.h"
+#include "media/help.h"
 #include "persist/save_panel.h"
 #include "state/helpers.h"
 
@@ -52,13 +54,24 @@ void recallGroup(GameState& s, int g) {
     }
 }
 
+// A key that types a character into the save panel's name field.
+bool typesCharacter(int key) {
+    return key == vk::Space || (key >= vk::Key0 && key <= 0x5A) || (key >= 0x60 && key <= 0x6F) ||
+           (key >= 0xBA && key <= 0xC0) || (key >= 0xDB && key <= 0xDE) || key == 0xE2;
+}
+
 }  // namespace
 
 void FormKeyDown(GameState& s, int key, ShiftState shift) {
-    if (key == vk::F4) {
-        Home(s);
-    } else if (key >= vk::F5 && key <= vk::F8) {
-        const size_t n = static_cast<size_t>(key - vk::F5 + 2);
+    // While a name is typed, the keys that type keep their default actions:
+    // a letter moved onto a command does not run it in the middle of a name.
+    static const KeyBindings defaults;
+    const bool typing = s.savePanel.visible && s.savePanelFocus && !shift.ctrl && typesCharacter(key);
+    const int action = (typing ? defaults : s.keyBindings).actionOf(key);
+    if (action < 0) return;
+    namespace ka = keyaction;
+    if (action >= ka::Bookmark2 && action <= ka::Bookmark5) {
+        const size_t n = static_cast<size_t>(action - ka::Bookmark2 + 2);
         if (shift.shift) {
             s.bookmarkX[n] = s.cameraX;
             s.bookmarkY[n] = s.cameraY;
@@ -66,27 +79,33 @@ void FormKeyDown(GameState& s, int key, ShiftState shift) {
             s.cameraX = s.bookmarkX[n];
             s.cameraY = s.bookmarkY[n];
         }
-    } else if (key >= vk::Key0 && key <= vk::Key0 + 9) {
+    } else if (action >= ka::Group0 && action <= ka::Group9) {
         s.followedObject = 0;
-        const int g = key - vk::Key0;
+        const int g = action - ka::Group0;
         if (shift.ctrl)
             storeGroup(s, g);
         else
             recallGroup(s, g);
-    } else if (key >= vk::Left && key <= vk::Down) {
-        s.keyScroll = key - vk::Left + 1;
-    } else if (key == vk::F2) {
+    } else if (action >= ka::ScrollLeft && action <= ka::ScrollDown) {
+        s.keyScroll = action - ka::ScrollLeft + 1;
+    } else if (action == ka::Home) {
+        Home(s);
+    } else if (action == ka::NewGame) {
         New(s);
-    } else if (key == vk::F11) {
+    } else if (action == ka::SaveGame) {
         SaveGAme(s);
-    } else if (key == vk::F10) {
+    } else if (action == ka::LoadGame) {
         OpenGame(s);
-    } else if (key == vk::Return) {
+    } else if (action == ka::PanelOk) {
         if (s.savePanel.visible) LoadSave(s);
-    } else if (key == vk::Escape) {
+    } else if (action == ka::PanelCancel) {
         if (s.savePanel.visible) CancelSave(s);
-    } else if (key == vk::Pause) {
+    } else if (action == ka::Pause) {
         Pause(s);
+    } else if (action == ka::Help) {
+        Help(s);
+    } else {
+        runCommand(s, KeyActions[static_cast<size_t>(action)].command, shift);
     }
 }
 

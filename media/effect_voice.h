@@ -17,6 +17,11 @@ public:
     // one playing. The samples must outlive their use here.
     void start(const std::vector<float>* samples);
     bool active() const { return samples_ != nullptr || fading_ != nullptr; }
+    // The effect playing (nullptr when only a fade or nothing is left), and
+    // how many stereo frames of it have sounded and are still to come.
+    const std::vector<float>* playing() const { return samples_; }
+    size_t framesPlayed() const { return pos_ / 2; }
+    size_t framesLeft() const { return samples_ != nullptr ? (samples_->size() - pos_) / 2 : 0; }
 
     // Adds `frames` stereo frames of the voice, times gain, to out.
     void addTo(float* out, int frames, float gain);

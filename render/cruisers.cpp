@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "render/clan_marks.h"
 #include "render/sprite.h"
 #include "state/helpers.h"
 
@@ -131,7 +132,9 @@ bool explored(const GameState& s, int32_t x, int32_t y) {
 void minimapDot(GameState& s, const GameObject& o) {
     if (!explored(s, o.x, o.y)) return;
     const int mx = o.x / 512, my = o.y / 512;
-    const platform::Colour c = ownerColour(s, o.owner);
+    // With clan marks the dots take the marks' colours.
+    const bool marked = s.modern.clanMarks && o.owner >= 1 && o.owner <= 8;
+    const platform::Colour c = marked ? clanMarkColour(o.owner) : ownerColour(s, o.owner);
     s.minimapBitmap.setPixel(mx, my, c);
     s.minimapBitmap.setPixel(mx + 1, my, c);
     s.minimapBitmap.setPixel(mx, my + 1, c);

@@ -48,10 +48,16 @@ void chooseWantedMusic(GameState& s) {
 }
 
 void playTickSounds(GameState& s) {
-    if (s.shotRequest)
-        playSound(s, "Vek2.wav");
-    else if (s.destructionRequest)
-        playSound(s, "Vek8.wav");
+    if (!s.modern.mixedEffects) {
+        if (s.shotRequest)
+            playSound(s, "Vek2.wav");
+        else if (s.destructionRequest)
+            playSound(s, "Vek8.wav");
+        return;
+    }
+    // Mixed: the beam holds on under the rest, and an explosion is heard over it.
+    if (s.shotRequest && s.services) s.services->holdBeam("Vek2.wav");
+    if (s.destructionRequest) playSound(s, "Vek8.wav");
 }
 
 // Victory needs every planet, neutral ones included, and every cruiser. A

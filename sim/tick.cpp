@@ -2,6 +2,7 @@
 // prepare the tick (hint, mouse, calendar, resets, camera, grids, boxes).
 #include "sim/tick.h"
 
+#include "render/clan_marks.h"
 #include "render/fog.h"
 #include "render/hud.h"
 #include "render/world.h"
@@ -174,6 +175,7 @@ void tmrMainTimer(GameState& s, SectorIndex& index) {
     computeSelectionCentre(s);
     chooseWantedMusic(s);
     fillContextButtons(s);
+    if (s.modern.clanMarks) drawClanMarks(s);
     drawFog(s);
     chargeFlightFuel(s);
     drawHud(s);

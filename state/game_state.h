@@ -12,6 +12,7 @@
 #include "render/game_art.h"
 #include "state/codes.h"
 #include "state/game_object.h"
+#include "state/key_bindings.h"
 #include "state/modern.h"
 #include "state/rng.h"
 
@@ -149,6 +150,7 @@ struct GameState {
     SaveAccess* saveAccess = nullptr;              // a recording or a replay between the game and its saves
     int32_t gamesStarted = 0;                      // new galaxies set up this run
     Modern modern;                                 // the mended controls turned on (none by default)
+    KeyBindings keyBindings;                       // the key of each key action (the defaults unless rebound)
 
     GameObject& obj(int i) { return objects[static_cast<size_t>(i)]; }
     const GameObject& obj(int i) const { return objects[static_cast<size_t>(i)]; }

@@ -16,6 +16,10 @@ public:
     // Starts a WAV effect by file name ("Vek11.wav") without waiting; a new
     // effect cuts the one playing; a missing file is silently skipped.
     virtual void playWav(const std::string& name) = 0;
+    // The shots' beam with mixed effects, asked for by every tick that draws
+    // a shot: it keeps sounding while asked for, under the other effects.
+    // Where effects are not mixed it is an effect like any other.
+    virtual void holdBeam(const std::string& name) { playWav(name); }
 
     // The music player. open() loads a MIDI file by path and returns false when
     // it cannot; position and length are in the player's own time unit.

@@ -28,6 +28,7 @@ void AudioMixer::close() {
     SDL_CloseAudioDevice(device_);
     device_ = 0;
     voice_ = EffectVoice();
+    mixed_ = EffectMix();
     source_ = nullptr;
 }
 
@@ -40,7 +41,25 @@ void AudioMixer::playVoice(const std::vector<float>* samples) {
 bool AudioMixer::voiceActive() {
     if (device_ == 0) return false;
     AudioLock l(*this);
-    return voice_.active();
+    return voice_.active() || mixed_.active();
+}
+
+void AudioMixer::playMixed(const std::vector<float>* samples) {
+    if (device_ == 0) return;
+    AudioLock l(*this);
+    mixed_.start(samples);
+}
+
+void AudioMixer::holdBeam(const std::vector<float>* samples) {
+    if (device_ == 0) return;
+    AudioLock l(*this);
+    mixed_.holdBeam(samples, spec_.freq / 4);
+}
+
+void AudioMixer::dropEffects() {
+    AudioLock l(*this);
+    voice_ = EffectVoice();
+    mixed_ = EffectMix();
 }
 
 void AudioMixer::setSource(Source source) {
@@ -78,5 +97,6 @@ void AudioMixer::mix(float* out, int frames) {
             for (int k = 0; k < frames * 2; ++k) out[k] *= sourceGain_;
     }
     voice_.addTo(out, frames, voiceGain_);
+    mixed_.addTo(out, frames, voiceGain_);
     limiter_.process(out, frames);
 }

@@ -1,6 +1,7 @@
 // AudioMixer: the one SDL audio device of the program (float stereo) and its
-// callback, which mixes an extra source (the music) with one effect voice and
-// passes the sum through a limiter, so that nothing ever clips.
+// callback, which mixes an extra source (the music) with one effect voice (or,
+// with mixed effects, several and the shots' beam) and passes the sum through
+// a limiter, so that nothing ever clips.
 // Everything but the callback is called on the game's thread.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "media/effect_mix.h"
 #include "media/effect_voice.h"
 #include "media/sound_limiter.h"
 
@@ -37,6 +39,12 @@ public:
     // WAV cache keeps them for the run). nullptr stops it.
     void playVoice(const std::vector<float>* samples);
     bool voiceActive();
+    // Mixed effects: an effect beside those playing (EffectMix), and the
+    // shots' beam held for a quarter of a second more.
+    void playMixed(const std::vector<float>* samples);
+    void holdBeam(const std::vector<float>* samples);
+    // Every effect ends at once, fades too: nothing reads their samples after.
+    void dropEffects();
 
     // The extra source rendered under the voice; empty to remove it.
     void setSource(Source source);
@@ -56,6 +64,7 @@ private:
     SDL_AudioDeviceID device_ = 0;
     SDL_AudioSpec spec_{};
     EffectVoice voice_;
+    EffectMix mixed_;
     Source source_;
     float sourceGain_ = 1, voiceGain_ = 1;
     SoundLimiter limiter_;

@@ -38,6 +38,26 @@ struct FramePlacement {
         return p;
     }
 
+    // A window the player sizes: the largest whole factor that fits, centred
+    // on black; scaled down evenly, sides in proportion, when even 1x does not.
+    static FramePlacement fitWhole(int frameW, int frameH, int windowW, int windowH) {
+        FramePlacement p;
+        if (frameW <= 0 || frameH <= 0 || windowW <= 0 || windowH <= 0) return p;
+        const int n = std::min(windowW / frameW, windowH / frameH);
+        if (n >= 1) {
+            p.scale = n;
+            p.w = frameW * n;
+            p.h = frameH * n;
+        } else {
+            const double f = std::min(static_cast<double>(windowW) / frameW, static_cast<double>(windowH) / frameH);
+            p.w = std::max(1, static_cast<int>(frameW * f));
+            p.h = std::max(1, static_cast<int>(frameH * f));
+        }
+        p.x = (windowW - p.w) / 2;
+        p.y = (windowH - p.h) / 2;
+        return p;
+    }
+
     bool coversWindow(int windowW, int windowH) const {
         return x <= 0 && y <= 0 && x + w >= windowW && y + h >= windowH;
     }

@@ -173,7 +173,8 @@ void GameLoop::handleEvent(const SDL_Event& ev) {
         break;
     case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-        else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) presenter_.represent();
+        else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            presenter_.represent();
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

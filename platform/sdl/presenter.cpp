@@ -17,13 +17,15 @@ bool Presenter::open(const WindowShape& shape) {
     scale_ = std::max(1, shape.scale);
     w_ = shape.width / scale_;
     h_ = shape.height / scale_;
+    resizable_ = shape.framed && shape.resizable;
     // The window system's own image memory (shared with the X server where it
     // can be), not a surface SDL would copy into a GL texture: on a machine
     // without a GPU that costs a core for nothing. The environment's
     // SDL_FRAMEBUFFER_ACCELERATION still wins.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     window_ = SDL_CreateWindow("VEKorath", shape.x, shape.y, shape.width, shape.height,
-                               shape.framed ? SDL_WINDOW_SHOWN : SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+                               shape.framed ? SDL_WINDOW_SHOWN | (resizable_ ? SDL_WINDOW_RESIZABLE : 0)
+                                            : SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
     if (window_ == nullptr) return false;
     setWindowIcon(window_);
     SDL_AddEventWatch(toFramePixels, this);
@@ -55,7 +57,8 @@ SDL_Surface* Presenter::surface() {
     if (surface_ == nullptr) return nullptr;
     surfaceW_ = surface_->w;
     surfaceH_ = surface_->h;
-    place_ = FramePlacement::fit(w_, h_, surfaceW_, surfaceH_, scale_);
+    place_ = resizable_ ? FramePlacement::fitWhole(w_, h_, surfaceW_, surfaceH_)
+                        : FramePlacement::fit(w_, h_, surfaceW_, surfaceH_, scale_);
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
     return surface_;
 }

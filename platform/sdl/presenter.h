@@ -17,6 +17,8 @@ struct WindowShape {
     int width = 0, height = 0;   // the window's client area
     bool framed = false;         // a normal window with a title bar, not resizable
     int scale = 1;               // every frame pixel is shown as scale x scale pixels
+    bool resizable = false;      // framed only: the player may resize and maximise it; the frame
+                                 // keeps its size and is shown at the largest whole scale that fits
 };
 
 class Presenter {
@@ -74,6 +76,7 @@ private:
     bool steadySurface_ = false;       // the driver keeps a surface's memory until the window's size changes
     FramePlacement place_;
     int scale_ = 1;
+    bool resizable_ = false;
     int w_ = 0, h_ = 0;
     platform::Bitmap* last_ = nullptr;        // the frame shown, to show again on a new surface
     bool overlaid_ = false;                   // a picture lies over the last frame

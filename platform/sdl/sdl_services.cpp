@@ -23,14 +23,29 @@ SdlServices::~SdlServices() {
     // The music renders in the mixer's callback: stop it before it goes.
     mixer_.setSource(nullptr);
     music_.reset();
-    mixer_.playVoice(nullptr);
+    // Not even a fade may read the effects once they are gone.
+    mixer_.dropEffects();
+}
+
+const std::vector<float>* SdlServices::effect(const std::string& name) {
+    if (!mixer_.isOpen() || !sound_) return nullptr;
+    const std::string path = findFile(name);
+    return path.empty() ? nullptr : wavs_.get(path);
 }
 
 void SdlServices::playWav(const std::string& name) {
-    if (!mixer_.isOpen() || !sound_) return;
-    const std::string path = findFile(name);
-    if (path.empty()) return;
-    if (const std::vector<float>* samples = wavs_.get(path)) mixer_.playVoice(samples);
+    if (const std::vector<float>* samples = effect(name)) {
+        if (mixed_) mixer_.playMixed(samples);
+        else mixer_.playVoice(samples);
+    }
+}
+
+void SdlServices::holdBeam(const std::string& name) {
+    if (!mixed_) {
+        playWav(name);
+        return;
+    }
+    if (const std::vector<float>* samples = effect(name)) mixer_.holdBeam(samples);
 }
 
 bool SdlServices::musicOpen(const std::string& path) { return music_ && music_->open(path); }

@@ -25,6 +25,10 @@ public:
     ~SdlServices() override;
 
     void playWav(const std::string& name) override;
+    void holdBeam(const std::string& name) override;
+    // Effects sound side by side (modern.mixedEffects) instead of each
+    // cutting the one before.
+    void setMixedEffects(bool on) { mixed_ = on; }
     bool musicOpen(const std::string& path) override;
     void musicClose() override;
     void musicPlay() override;
@@ -42,9 +46,13 @@ public:
     std::function<bool(const std::string& title, const std::string& text)> gameWindowBox;
 
 private:
+    // The decoded effect of a file name; nullptr without sound or the file.
+    const std::vector<float>* effect(const std::string& name);
+
     AudioMixer& mixer_;
     std::string programFolder_;
     bool sound_;
+    bool mixed_ = false;
     WavCache wavs_;
     std::unique_ptr<MusicBackend> music_;
     SDL_Window* parent_ = nullptr;

@@ -14,7 +14,6 @@ BUILD=$(cd "$1" && pwd)
 source "$(dirname "$0")/real_window.sh"
 
 need_tools
-[ -x "$BUILD/vekorath-headless" ] || fail "no headless driver in $BUILD"
 start_x
 make_game_folder
 cd "$TMP" || fail "cannot enter $TMP"
@@ -22,8 +21,7 @@ export XDG_CONFIG_HOME=$TMP/config
 LISTEN="python3 $HERE/listen.py"
 RATE=44100   # what the disk driver gives for the game's request
 
-"$BUILD/vekorath-headless" --seed 7 --ticks 1 --save "$TMP/base.gma" >/dev/null || fail "no headless save"
-python3 "$HERE/battle_save.py" "$TMP/base.gma" "$GAMEDIR/battle.gma" || fail "battle_save.py failed"
+make_battle_save
 
 size() { stat -c %s "$1" 2>/dev/null || echo 0; }
 

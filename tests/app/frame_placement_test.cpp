@@ -33,6 +33,40 @@ TEST(FramePlacement, FitsTheWindowAsTheRendererDid) {
     }
 }
 
+// A window the player sizes: the largest whole factor, centred with bars;
+// evenly smaller when 1x does not fit; the pointer back on the pixel it is over.
+TEST(FramePlacement, AResizedWindowShowsTheLargestWholeScale) {
+    struct Case {
+        int windowW, windowH;
+        FramePlacement want;
+    };
+    const Case cases[] = {
+        {640, 480, {0, 0, 640, 480, 1}},
+        {1919, 1440, {319, 240, 1280, 960, 2}},   // 2.99x wide: still 2
+        {1920, 1440, {0, 0, 1920, 1440, 3}},
+        {2000, 1000, {360, 20, 1280, 960, 2}},    // the height decides
+        {320, 480, {0, 120, 320, 240, 0}},        // half: scaled down evenly
+        {639, 479, {0, 0, 638, 479, 0}},
+    };
+    for (const Case& c : cases) {
+        const FramePlacement p = FramePlacement::fitWhole(640, 480, c.windowW, c.windowH);
+        SCOPED_TRACE(testing::Message() << c.windowW << "x" << c.windowH);
+        EXPECT_EQ(p.x, c.want.x);
+        EXPECT_EQ(p.y, c.want.y);
+        EXPECT_EQ(p.w, c.want.w);
+        EXPECT_EQ(p.h, c.want.h);
+        EXPECT_EQ(p.scale, c.want.scale);
+    }
+    const FramePlacement p = FramePlacement::fitWhole(640, 480, 2000, 1000);
+    for (int fx : {0, 1, 333, 639})
+        for (int k : {0, 1}) {
+            int x = p.x + fx * 2 + k, y = p.y + 7 * 2 + k;
+            p.toFrame(640, 480, x, y);
+            EXPECT_EQ(x, fx);
+            EXPECT_EQ(y, 7);
+        }
+}
+
 TEST(FramePlacement, MapsWindowPointsIntoTheFrameClamped) {
     const FramePlacement p = FramePlacement::fit(640, 480, 1400, 1000, 2);  // at (60, 20), 1280x960
     struct Case {

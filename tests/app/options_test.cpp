@@ -252,7 +252,7 @@ TEST(Options, BadSettingsFilesNameTheFileAndTheLine) {
         {"\n\nscale = 9\n", "3: scale: \"9\" is not 1, 2, 3, 4 or auto"},
         {"speed = 2\nwindowed 1280x720\n", "2: not of the form key = value"},
         {"ab\n", "1: not of the form key = value"},
-        {"[video]\nscale = 2\n", "1: sections are not used"},
+        {"[video]\nscale = 2\n", "1: no such section"},
         {"scale = 2\nscale = 3\n", "2: scale is set twice (also on line 1)"},
         {"no-music = maybe\n", "1: no-music: \"maybe\" is not true or false"},
         {"scale = 2 3\n", "1: scale takes one value"},

@@ -54,6 +54,13 @@ make_game_folder() {
     return 0
 }
 
+# A battle in view, $GAMEDIR/battle.gma: battle_save.py over a headless save.
+make_battle_save() {
+    [ -x "$BUILD/vekorath-headless" ] || fail "no headless driver in $BUILD"
+    "$BUILD/vekorath-headless" --seed 7 --ticks 1 --save "$TMP/base.gma" >/dev/null || fail "no headless save"
+    python3 "$HERE/battle_save.py" "$TMP/base.gma" "$GAMEDIR/battle.gma" || fail "battle_save.py failed"
+}
+
 # Starts the game from $GAMEDIR with the given environment assignments
 # (e.g. SDL_AUDIODRIVER=dummy), then after "--" the program's options; sets
 # GAME to its pid. Output to $TMP/out, $TMP/err.

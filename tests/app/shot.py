@@ -22,6 +22,9 @@
 #                                            links: one run a word)
 #   shot.py inside IMG PART                  "X Y" where PART is shown pixel for
 #                                            pixel ("-1 -1": nowhere)
+#   shot.py scaled IMG1 X1 Y1 W H IMG2 X2 Y2 N   pixels of IMG1's W x H region at
+#                                            (X1, Y1) whose N x N block in IMG2
+#                                            from (X2, Y2) is not all their colour
 import subprocess
 import sys
 
@@ -215,6 +218,17 @@ def inside(img, part):
                     return x, y
             k = row.find(first, k + 1)
     return -1, -1
+def scaled(a, box, b, x2, y2, n):
+    x1, y1, w, h = box
+    bad = 0
+    for r in range(h):
+        src = a[2][((y1 + r) * a[0] + x1) * 3:((y1 + r) * a[0] + x1 + w) * 3]
+        big = [b[2][((y2 + r * n + k) * b[0] + x2) * 3:((y2 + r * n + k) * b[0] + x2 + w * n) * 3] for k in range(n)]
+        for c in range(w):
+            p = src[c * 3:c * 3 + 3]
+            if any(row[(c * n + j) * 3:(c * n + j) * 3 + 3] != p for row in big for j in range(n)):
+                bad += 1
+    return bad
 
 
 def diff(a, b, box):
@@ -261,6 +275,9 @@ def main(argv):
         print(" ".join(str(x) for x in words(img, box, argv[7], int(argv[8]) if len(argv) > 8 else 0)))
     elif cmd == "inside":
         print("%d %d" % inside(load(argv[2]), load(argv[3])))
+    elif cmd == "scaled":
+        a, b = load(argv[2]), load(argv[7])
+        print(scaled(a, region(a[0], a[1], argv[3:7]), b, int(argv[8]), int(argv[9]), int(argv[10])))
     elif cmd == "diff":
         a, b = load(argv[2]), load(argv[3])
         print(diff(a, b, region(a[0], a[1], argv[4:8])))

@@ -119,21 +119,25 @@ TEST(EndOfGame, NextGalaxyWithTheClosingMessageFading) {
     EXPECT_TRUE(posted);
 }
 
+// One sound a tick, the shot's over the explosion's; with mixed effects the
+// explosion is heard over the beam.
 TEST(EndOfGame, EffectSoundsOfTheTick) {
-    const struct { bool shot, destruction; const char* file; } cases[] = {
-        {true, true, "Vek2.wav"}, {true, false, "Vek2.wav"}, {false, true, "Vek8.wav"}, {false, false, nullptr}};
+    const struct { bool mixed, shot, destruction; std::vector<std::string> files; } cases[] = {
+        {false, true, true, {"Vek2.wav"}}, {false, true, false, {"Vek2.wav"}}, {false, false, true, {"Vek8.wav"}},
+        {false, false, false, {}},         {true, true, true, {"Vek2.wav", "Vek8.wav"}}, {true, false, true, {"Vek8.wav"}}};
     TestGame& g = sharedGame();
     GameState& s = emptiedGalaxy();
     for (const auto& c : cases) {
         g.services->sounds.clear();
+        s.modern.mixedEffects = c.mixed;
         s.shotRequest = c.shot;
         s.destructionRequest = c.destruction;
         playTickSounds(s);
-        ASSERT_EQ(g.services->sounds.size(), c.file ? 1u : 0u);
-        if (c.file) {
-            EXPECT_EQ(g.services->sounds[0].file, c.file);
-        }
+        std::vector<std::string> files;
+        for (const auto& e : g.services->sounds) files.push_back(e.file);
+        EXPECT_EQ(files, c.files) << c.mixed << c.shot << c.destruction;
     }
+    s.modern.mixedEffects = false;
 }
 
 TEST(EndOfGame, WantedMusicFromThePointsUpAndLeftOfTheCorners) {

@@ -199,6 +199,7 @@ int replay(const Options& o) {
     TfrmZrStart& w = game->window();
     HeadlessServices& services = game->services();
     MessageWatch messages(w, services);
+    w.state().keyBindings = header.keys;
     ReplayPlayer player(std::move(recording));
     ReplayStats stats;
     auto look = [&] {

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "app/window.h"
 
@@ -100,6 +101,12 @@ bool toShift(const std::vector<Word>& words, size_t from, ShiftState& sh, bool* 
     return true;
 }
 
+constexpr std::pair<const char*, InputEvent::Type> WindowChanges[] = {
+    {"mouse-leave", InputEvent::Type::MouseLeave},
+    {"focus-lost", InputEvent::Type::FocusLost},
+    {"focus-gained", InputEvent::Type::FocusGained},
+};
+
 const char* buttonName(MouseButton b) {
     return b == MouseButton::Left ? "left" : b == MouseButton::Right ? "right" : "middle";
 }
@@ -154,6 +161,12 @@ std::string parseLine(const std::vector<Word>& w, InputEvent& e) {
         e.text = w[3].text;
         return {};
     }
+    // The window's own changes: the pointer gone, the focus lost or back.
+    for (const auto& [name, type] : WindowChanges)
+        if (what == name) {
+            e.type = type;
+            return w.size() == 3 ? std::string() : "\"" + what + "\" takes no values";
+        }
     return "unknown event \"" + what + "\"";
 }
 
@@ -211,6 +224,11 @@ std::string formatEvent(const InputEvent& e) {
     case InputEvent::Type::KeyUp: return out + "key-up " + std::to_string(e.key);  // the handler reads no modifier
     case InputEvent::Type::Text: return out + "text " + quoteEventText(e.text);
     case InputEvent::Type::Wheel: return out + "mouse-wheel " + std::to_string(e.delta);
+    case InputEvent::Type::MouseLeave:
+    case InputEvent::Type::FocusLost:
+    case InputEvent::Type::FocusGained:
+        for (const auto& [name, type] : WindowChanges)
+            if (e.type == type) return out + name;
     }
     return out;
 }
@@ -225,5 +243,8 @@ void deliverEvent(TfrmZrStart& w, const InputEvent& e, int scale) {
     case InputEvent::Type::KeyUp: w.keyUp(e.key, e.shift); break;
     case InputEvent::Type::Text: w.textInput(e.text); break;
     case InputEvent::Type::Wheel: w.mouseWheel(e.delta); break;
+    case InputEvent::Type::MouseLeave: w.mouseLeave(); break;
+    case InputEvent::Type::FocusLost: w.focusLost(); break;
+    case InputEvent::Type::FocusGained: w.focusGained(); break;
     }
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/frame_log.h"
+#include "app/modern_settings.h"
 #include "app/options.h"
 #include "app/recorder.h"
 #include "app/replay.h"
@@ -157,7 +158,8 @@ int main(int argc, char** argv) {
             player = std::make_unique<ReplayPlayer>(std::move(recording));
         } else if (!settings.record.empty() || !settings.recordDir.empty()) {
             const std::string path = !settings.record.empty() ? settings.record : datedRecordingPath(settings.recordDir);
-            recorder = std::make_unique<Recorder>(path, RecordingHeader{seed, screen.width, screen.height, screen.scale, speed});
+            recorder = std::make_unique<Recorder>(
+                path, RecordingHeader{seed, screen.width, screen.height, screen.scale, speed, settings.modern});
         }
         // No audio device is no error: the game then runs silent.
         AudioMixer mixer;
@@ -168,6 +170,8 @@ int main(int argc, char** argv) {
         try {
             game = std::make_unique<TfrmZrStart>(services, screen.width, screen.height, seed, folder);
             game->state().saveFolder = chooseSaveFolder(folder, dataHome());
+            // The mended controls: a replay's from its recording, the drawn and heard ones the player's.
+            game->state().modern = player ? replayedModern(player->header().modern, settings.modern) : settings.modern;
             if (player) {
                 // Loads come from the recording; nothing is saved.
                 game->replay(player.get());

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 
+#include "app/modern_settings.h"
 #include "app/option_values.h"
 #include "app/settings_file.h"
 #include "persist/save_file.h"
@@ -24,7 +25,7 @@ struct Definition {
     const char* valueName;  // nullptr for a switch
     const char* help;
 };
-constexpr std::array<Definition, 12> Definitions{{
+constexpr std::array<Definition, 22> Definitions{{
     {"windowed", "WxH", "play in a normal window with a client area of W x H (default: the whole desktop)"},
     {"scale", "N", "1 to 4 or auto: show every pixel of the game N times as large (default 1)"},
     {"speed", "X", "0.5, 1, 2, 4 or 8: run the game X times as fast (default 1)"},
@@ -37,6 +38,17 @@ constexpr std::array<Definition, 12> Definitions{{
     {"autosave", "MIN", "save autosave.gma every MIN minutes of play; 0 is off (default 0)"},
     {"record", "FILE", "record the game into FILE, to play it back with --replay"},
     {"record-dir", "DIR", "record the game into DIR, in a file named by the date and time"},
+    // The mended controls: --modern turns on all nine; the switch of each, true or false, wins over it.
+    {"modern", nullptr, "turn on every mended control below (each one's own switch, =false, still turns it off)"},
+    {"panels-catch-clicks", nullptr, "a click on a panel never selects or orders in the world beneath it"},
+    {"f1-help", nullptr, "F1 opens the help"},
+    {"pause-mark", nullptr, "show PAUSED over the frozen game"},
+    {"auto-pause", nullptr, "pause when the window loses the focus or is minimised, go on when it comes back"},
+    {"clan-marks", nullptr, "a mark in the clan's colour under every ship and planet"},
+    {"mixed-effects", nullptr, "several sound effects at once, the shots' beam under the rest"},
+    {"start-menu", nullptr, "New game, Load game, Help and Quit on the title instead of its timer"},
+    {"gma-names", nullptr, "a save name without .gma gets it, and the message line says what was saved"},
+    {"resizable", nullptr, "the framed window can be resized; the game keeps its size, shown scaled"},
 }};
 
 // A setting's text and where it came from, for the message.
@@ -59,9 +71,10 @@ std::string check(const std::string& name, const std::string& text, Settings& s)
         return why;
     }
     if (name == "no-music" || name == "no-sound") {
-        (name == "no-music" ? s.music : s.sound) = false;
+        if (text == "true") (name == "no-music" ? s.music : s.sound) = false;
         return {};
     }
+    if (name == "modern" || modernSwitch(name) != nullptr) return {};  // settled by modernSettings
     if (name == "load") {
         const std::string why = savedGameFileFault(text);
         if (!why.empty()) return "\"" + text + "\" cannot be loaded: " + why;
@@ -78,6 +91,19 @@ std::string check(const std::string& name, const std::string& text, Settings& s)
         return {};
     }
     return parseMinutes(text, s.autosaveMinutes);
+}
+
+// --modern turns every mended control on; the switch of one, true or false,
+// wins over it wherever each was given.
+Modern modernSettings(const std::map<std::string, Given>& given) {
+    auto on = [&](const std::string& name, bool otherwise) {
+        const auto it = given.find(name);
+        return it == given.end() ? otherwise : it->second.text == "true";
+    };
+    Modern m;
+    const bool all = on("modern", false);
+    for (const ModernSwitch& sw : ModernSwitches) m.*sw.field = on(sw.name, all);
+    return m;
 }
 
 // A switch in the file: on or off.
@@ -122,7 +148,7 @@ std::string readFile(const std::string& path, std::map<std::string, Given>& give
         if (d->valueName == nullptr) {
             bool on = false;
             if (!switchValue(e.values[0], on)) return where + e.key + ": \"" + e.values[0] + "\" is not true or false";
-            if (on) given[e.key] = Given{"", where + e.key};
+            given[e.key] = Given{on ? "true" : "false", where + e.key};
             continue;
         }
         given[e.key] = Given{e.values[0], where + e.key};
@@ -170,8 +196,7 @@ OptionsOutcome readOptions(int argc, const char* const* argv, const std::string&
     for (const Definition& d : Definitions) {
         if (options[d.name]->count() == 0) continue;
         if (d.valueName != nullptr) given[d.name] = Given{texts[d.name], std::string("--") + d.name};
-        else if (switches[d.name]) given[d.name] = Given{"", std::string("--") + d.name};
-        else given[d.name] = Given{"", ""};  // --no-music=false: off, and the file is not asked
+        else given[d.name] = Given{switches[d.name] ? "true" : "false", std::string("--") + d.name};
     }
     std::error_code ec;
     const std::string file = config.empty() ? defaultSettingsFile : config;
@@ -192,6 +217,7 @@ OptionsOutcome readOptions(int argc, const char* const* argv, const std::string&
         }
     }
     Settings& st = out.settings;
+    st.modern = modernSettings(given);
     st.speedOnCommandLine = options["speed"]->count() > 0;
     if (app.count("--replay")) {
         if (replay.empty()) {

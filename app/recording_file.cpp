@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/modern_settings.h"
 #include "app/option_values.h"
 
 const char* const RecordingMagic = "vekorath-recording 1";
@@ -62,6 +63,21 @@ std::string parseHeaderLine(const std::vector<EventWord>& w, const char* key, Re
         return why;
     }
     return parseSpeed(v, h.speed);
+}
+
+// The lines after the first five that still belong to the start, each
+// before the first "at": "" or why the line is wrong; not set when the line
+// is no header line.
+bool parseExtraHeaderLine(const std::vector<EventWord>& w, RecordingHeader& h, std::string& why) {
+    if (w.empty() || !wordIs(w[0], "modern")) return false;
+    if (w.size() < 2) why = "\"modern\" names at least one setting";
+    for (size_t k = 1; k < w.size() && why.empty(); ++k) {
+        const ModernSwitch* sw = w[k].quoted ? nullptr : modernSwitch(w[k].text);
+        if (sw == nullptr || !sw->recorded) why = "modern: \"" + w[k].text + "\" is not a setting a recording holds";
+        else if (h.modern.*sw->field) why = "modern: " + w[k].text + " is named twice";
+        else h.modern.*sw->field = true;
+    }
+    return true;
 }
 
 std::string parseBody(const std::vector<EventWord>& w, RecordedLine& l) {
@@ -144,10 +160,23 @@ bool base64Decode(const std::string& text, std::vector<uint8_t>& bytes) {
     return true;
 }
 
+namespace {
+
+// "" when no recorded setting is on: the header is then today's five lines.
+std::string modernLine(const Modern& m) {
+    const std::vector<std::string> names = recordedModernNames(m);
+    if (names.empty()) return {};
+    std::string line = "modern";
+    for (const std::string& n : names) line += " " + n;
+    return line + "\n";
+}
+
+}  // namespace
+
 std::string formatRecordingHeader(const RecordingHeader& h) {
     return std::string(RecordingMagic) + "\nseed " + std::to_string(h.seed) + "\nscreen " + std::to_string(h.width) +
            "x" + std::to_string(h.height) + "\nscale " + std::to_string(h.scale) + "\nspeed " + speedText(h.speed) +
-           "\n";
+           "\n" + modernLine(h.modern);
 }
 
 std::string formatRecordedLine(const RecordedLine& l) {
@@ -197,6 +226,13 @@ EventsError parseRecording(const std::string& text, Recording& out) {
             continue;
         }
         if (words.empty()) return {number, "an empty line"};
+        if (out.lines.empty()) {
+            std::string why;
+            if (parseExtraHeaderLine(words, out.header, why)) {
+                if (!why.empty()) return {number, why};
+                continue;
+            }
+        }
         RecordedLine l;
         l.line = number;
         if (std::string why = parseBody(words, l); !why.empty()) return {number, why};

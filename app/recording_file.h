@@ -6,6 +6,7 @@
 //   screen WxH                 the game's screen (the window's client area divided by the scale)
 //   scale N
 //   speed X
+//   modern NAME ...            the mended controls that change what the game does, when any is on
 //   at T <event>               an event of the events file (positions in the game's pixels)
 //   at T start-timer           the start timer fired: a new galaxy
 //   at T listed "NAME" ...     the load/save panel's list of saved games
@@ -22,12 +23,14 @@
 #include <vector>
 
 #include "app/events_file.h"
+#include "state/modern.h"
 
 struct RecordingHeader {
     uint64_t seed = 0;
     int width = 1024, height = 768;  // the game's screen
     int scale = 1;
     double speed = 1;
+    Modern modern;                   // only the settings a recording holds (app/modern_settings.h)
 };
 
 struct RecordedLine {

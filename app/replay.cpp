@@ -33,6 +33,16 @@ ReplayPlayer::ReplayPlayer(Recording recording) : recording_(std::move(recording
 
 bool ReplayPlayer::startsFromLoad() const {
     const std::vector<RecordedLine>& lines = recording_.lines;
+    // The start menu starts the first galaxy from a click or a key, not the
+    // timer. The panel lists the saves before every load of its own, and it
+    // cannot open before the first galaxy: a load ahead of any list is the first game's.
+    if (recording_.header.modern.startMenu) {
+        for (const RecordedLine& l : lines) {
+            if (l.kind == Kind::Listed) return false;
+            if (l.kind == Kind::Loaded || l.kind == Kind::LoadFailed) return true;
+        }
+        return false;
+    }
     for (size_t k = 0; k + 1 < lines.size(); ++k)
         if (lines[k].kind == Kind::StartTimer)
             return lines[k + 1].at == lines[k].at &&

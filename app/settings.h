@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "state/modern.h"
+
 struct Settings {
     bool windowed = false;          // a framed window instead of the borderless one over the desktop
     int windowWidth = 0, windowHeight = 0;  // its client area, when windowed
@@ -21,4 +23,5 @@ struct Settings {
     std::string record;             // the recording's file, or ""
     std::string recordDir;          // a folder for recordings named by date and time, or ""
     std::string replay;             // a recording to play back instead of playing, or ""
+    Modern modern;                  // the mended controls turned on (--modern and the switches of each)
 };

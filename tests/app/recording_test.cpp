@@ -161,7 +161,7 @@ TEST(Recording, ReplaysWithoutTheFolderAndCatchesAChange) {
     const std::string folder = freshFolder("recorded-folder");
     const std::string path = tempPath("recorded.rec");
     {
-        Recorder rec(path, RecordingHeader{9, 1024, 768, 1, 4});
+        Recorder rec(path, RecordingHeader{9, 1024, 768, 1, 4, {}});
         Window g(folder);
         g.w.record(&rec);
         playRecordedGame(g);
@@ -200,7 +200,7 @@ TEST(Recording, AGameStartedFromAFileReplaysFromTheRecording) {
     ASSERT_TRUE(saveTo(source.s(), folder + "start.gma"));
     const std::string path = tempPath("loaded.rec");
     {
-        Recorder rec(path, RecordingHeader{9, 1024, 768, 1, 4});
+        Recorder rec(path, RecordingHeader{9, 1024, 768, 1, 4, {}});
         Window g(folder);
         g.w.record(&rec);
         g.w.startFrom(folder + "start.gma");

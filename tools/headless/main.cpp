@@ -3,8 +3,12 @@
 //
 //   vekorath-headless [--seed N] [--screen WxH] [--scale N] [--speed X] [--load FILE]
 //                     [--events FILE] [--ticks N] [--save FILE] [--frame FILE.bmp]
-//                     [--report FILE.json]
+//                     [--report FILE.json] [--modern] [--panels-catch-clicks] [--f1-help] ...
 //   vekorath-headless --replay FILE [--save FILE] [--frame FILE.bmp] [--report FILE.json]
+//
+// The mended controls are the game's switches: --modern turns on all, and a
+// switch of its own (=false too) wins over it. A replay takes those that
+// change what the game does from its recording.
 //
 // Exit status 0 after a run, 3 for a replay that differs from its recording, 2
 // for unusable arguments or files it cannot read or write (a refused --load is
@@ -26,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "app/modern_settings.h"
 #include "app/option_values.h"
 #include "app/replay.h"
 #include "app/screen_scale.h"
@@ -47,6 +52,7 @@ struct Options {
     int scale = 1;
     int ticks = 0;
     std::string load, events, save, frame, report, replay;
+    Modern modern;
 };
 
 int usage(const std::string& why) {
@@ -75,6 +81,11 @@ std::string parseOptions(int argc, char** argv, Options& o, bool& help) {
     app.add_option("--report", o.report, "at the end, write the report")->type_name("FILE.json");
     app.add_option("--replay", o.replay, "play the recording FILE, checking its checkpoints (its seed, screen and "
                                          "events replace those options)")->type_name("FILE");
+    bool all = false;
+    app.add_flag("--modern", all, "every mended control on, as the game's --modern");
+    bool switches[ModernSwitches.size()] = {};
+    for (size_t k = 0; k < ModernSwitches.size(); ++k)
+        app.add_flag(std::string("--") + ModernSwitches[k].name, switches[k], "as the game's switch (=false: off)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -84,6 +95,8 @@ std::string parseOptions(int argc, char** argv, Options& o, bool& help) {
     } catch (const CLI::ParseError& e) {
         return e.what();
     }
+    for (size_t k = 0; k < ModernSwitches.size(); ++k)
+        o.modern.*ModernSwitches[k].field = app.count(std::string("--") + ModernSwitches[k].name) ? switches[k] : all;
     std::string why;
     long long n = 0;
     double unused = 1;
@@ -201,6 +214,7 @@ int replay(const Options& o) {
     TfrmZrStart& w = *window;
     services.tickSource = [&w] { return w.mainTicks(); };
     MessageWatch messages(w, services);
+    w.state().modern = replayedModern(header.modern, o.modern);
     ReplayPlayer player(std::move(recording));
     w.replay(&player);
     w.FormCreate();  // plays the lines before the first tick
@@ -250,10 +264,12 @@ int run(const Options& o) {
     MessageWatch messages(w, services);
     VirtualTimers timers(w);
 
-    // As the program does, with the title's 2500 ms skipped.
+    // As the program does, with the title's 2500 ms skipped; the start menu
+    // waits for the events to choose.
+    w.state().modern = o.modern;
     w.FormCreate();
     w.startFrom(o.load);
-    w.onStartTimer();
+    if (!o.modern.startMenu) w.onStartTimer();
     messages.look();
     timers.sync();
 

@@ -397,9 +397,10 @@ platform::Bitmap& TfrmZrStart::composeFrame() {
     if (!state_->savePanel.visible && !mark) return state_->backBuffer;
     screen_.copyMode = platform::CopyMode::Copy;
     screen_.copyRect(0, 0, state_->backBuffer, 0, 0, state_->screenWidth, state_->screenHeight);
-    if (state_->savePanel.visible) drawSavePanel(*state_, screen_);
-    // The mark goes over the frozen frame, never into it: the next tick's frame has none.
+    // The mark goes over the frozen frame, never into it (the next tick's frame
+    // has none), and under the panel.
     if (mark) drawPauseMark(screen_);
+    if (state_->savePanel.visible) drawSavePanel(*state_, screen_);
     markShown_ = mark;
     return screen_;
 }

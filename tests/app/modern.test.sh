@@ -40,12 +40,8 @@ wait_started() {
 box_fleet() {
     park
     shot unselected
-    xdotool mousemove 3 3 mousedown 1
-    sleep 0.2
-    xdotool mousemove $(( W * 2 / 3 )) $(( H * 3 / 4 ))
-    sleep 0.3
-    xdotool mouseup 1
-    sleep 0.3
+    xdotool mousemove 3 3 mousedown 1 sleep 0.2 mousemove $(( W * 2 / 3 )) $(( H * 3 / 4 )) sleep 0.3 mouseup 1 \
+        sleep 0.3
     park
     shot selected
     [ "$(lime selected)" -ge $(( $(lime unselected) + 40 )) ] || fail "no selection after the rectangle"

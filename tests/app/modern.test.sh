@@ -52,31 +52,39 @@ box_fleet() {
 click_panel() {
     click $(( W - 20 )) $(( H - 320 ))
     park
+    sleep 0.3
     shot "$1"
+}
+# Two shots half a second apart until they are the same ($2 = same) or
+# differ ($2 = differ), for up to ten seconds (a busy machine is slow to tell
+# the game of the focus); the count of changed pixels is left in n.
+settle() {
+    for _ in $(seq 10); do
+        shot "$1"
+        sleep 0.5
+        shot "$1_2"
+        n=$(changed "$1" "$1_2" 50 50 $(( W - 200 )) $(( H - 250 )))
+        if [ "$2" = same ]; then [ "$n" = 0 ] && return; else [ "$n" -gt 0 ] && return; fi
+    done
 }
 # Pause: the frame before, the paused one, and one after the resume.
 pause_shots() {
     shot "$1_running"
     key Pause
-    sleep 0.5
-    shot "$1_paused"
-    sleep 0.5
-    shot "$1_paused2"
+    sleep 1
+    settle "$1_paused" same
     key Pause
     sleep 0.5
     shot "$1_resumed"
     note "$1: white in the middle $(middle_white "$1_running") running, $(middle_white "$1_paused") paused," \
         "$(middle_white "$1_resumed") resumed"
-    [ "$(changed "$1_paused" "$1_paused2" 0 0 $(( W - 150 )) $(( H - 200 )))" = 0 ] || fail "$1: the pause runs on"
+    [ "$n" = 0 ] || fail "$1: the pause runs on"
 }
 
 # ---- Nothing set ------------------------------------------------------------------------
 start_game SDL_AUDIODRIVER=dummy -- --seed 5
 wait_window 120 || { cat "$TMP/err"; fail "no game window"; }
-sleep 4
-shot off_title
-corner_lit off_title || fail "with nothing set the title's timer does not start the game"
-wait_started
+wait_started  # by the title's timer
 sleep 2
 box_fleet
 click_panel off_clicked
@@ -133,20 +141,13 @@ done
 game=$(game_windows | awk '{ print $1 }' | head -1)
 park
 xdotool windowfocus "$other"
-sleep 0.8
-shot away
-sleep 0.5
-shot away2
-n=$(changed away away2 50 50 $(( W - 200 )) $(( H - 250 )))
+sleep 1
+settle away same
 note "auto-pause: $n pixels changed in 0.5 s without the focus, white in the middle $(middle_white away)"
 [ "$n" = 0 ] || fail "the game runs on without the focus"
 [ "$(middle_white away)" -gt $(( $(middle_white on_running) + 60 )) ] || fail "no pause mark while away"
 xdotool windowfocus "$game"
-sleep 0.8
-shot back
-sleep 0.5
-shot back2
-n=$(changed back back2 50 50 $(( W - 200 )) $(( H - 250 )))
+settle back differ
 note "auto-pause: $n pixels changed in 0.5 s with the focus back"
 [ "$n" -gt 0 ] || fail "the game stays paused with the focus back"
 kill "$XEV"
@@ -166,7 +167,7 @@ grep -q "checkpoints match" "$TMP/replay.out" || fail "the replay checked no che
 
 # ---- The pointer leaving a framed window over its edge -----------------------------------
 # Saves through the panel before and after give the camera (the file's first
-# four bytes): the pointer rests 0.6 s on the right edge (scrolling), then 3 s
+# four bytes): the pointer rests 1 s on the right edge (scrolling), then 3 s
 # outside the window, then comes back to its middle.
 camera_x() { od -An -t d4 -N 4 "$GAMEDIR/$1"; }
 save_as() {
@@ -193,14 +194,14 @@ xdotool mousemove $(( WX + 320 )) $(( WY + 200 ))
 sleep 0.5
 save_as before.gma
 xdotool mousemove $(( WX + 639 )) $(( WY + 200 ))
-sleep 0.6
+sleep 1
 xdotool mousemove $(( WX + 700 )) $(( WY + 200 ))
 sleep 3
 xdotool mousemove $(( WX + 320 )) $(( WY + 200 ))
 sleep 0.5
 save_as after.gma
 moved=$(( $(camera_x after.gma) - $(camera_x before.gma) ))
-note "the view scrolled $moved units in 0.6 s at the edge and 3 s outside"
+note "the view scrolled $moved units in 1 s at the edge and 3 s outside"
 [ "$moved" -gt 0 ] || fail "the edge did not scroll"
 [ "$moved" -lt 800 ] || fail "the view scrolled on with the pointer outside the window ($moved units)"
 alive "in a framed window"

@@ -417,3 +417,30 @@ TEST(Modern, AModernRecordingReplaysHeadlessWithEveryCheckpoint) {
     ASSERT_TRUE(writeText(plain, text));
     EXPECT_EQ(runHeadless({"--replay", plain}).exitCode, 3);
 }
+
+// --load with the start menu: the first game's bytes follow the key that
+// started it (not the start timer), ahead of any list of the panel.
+TEST(Modern, AMenuStartedGameFromAFileReplaysFromItsRecording) {
+    const std::string saved = tempPath("first.gma");
+    {
+        TestGame other(11);
+        other.ticks(5);
+        ASSERT_TRUE(saveTo(other.s(), saved));
+    }
+    const std::string path = tempPath("loaded.rec");
+    {
+        Modern m = only(&Modern::startMenu);
+        Recorder rec(path, RecordingHeader{7, 1024, 768, 1, 4, m});
+        Game g(m, &rec);
+        g.w.startFrom(saved);
+        g.key(vk::Return);
+        g.ticks(30);
+        g.key(vk::F10);  // the panel's list comes after the first load
+        g.key(vk::Escape);
+        g.ticks(30);
+        g.w.FormDestroy();
+    }
+    const HeadlessResult r = runHeadless({"--replay", path});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("1 checkpoints match"), std::string::npos) << r.output;
+}

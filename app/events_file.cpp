@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "app/window.h"
 
@@ -101,6 +102,12 @@ bool toShift(const std::vector<Word>& words, size_t from, ShiftState& sh, bool* 
     return true;
 }
 
+constexpr std::pair<const char*, InputEvent::Type> WindowChanges[] = {
+    {"mouse-leave", InputEvent::Type::MouseLeave},
+    {"focus-lost", InputEvent::Type::FocusLost},
+    {"focus-gained", InputEvent::Type::FocusGained},
+};
+
 const char* buttonName(MouseButton b) {
     return b == MouseButton::Left ? "left" : b == MouseButton::Right ? "right" : "middle";
 }
@@ -147,6 +154,12 @@ std::string parseLine(const std::vector<Word>& w, InputEvent& e) {
         e.text = w[3].text;
         return {};
     }
+    // The window's own changes: the pointer gone, the focus lost or back.
+    for (const auto& [name, type] : WindowChanges)
+        if (what == name) {
+            e.type = type;
+            return w.size() == 3 ? std::string() : "\"" + what + "\" takes no values";
+        }
     return "unknown event \"" + what + "\"";
 }
 
@@ -259,6 +272,12 @@ void appendEvent(std::string& out, const InputEvent& e) {
         out += "mouse-wheel ";
         appendNumber(out, e.delta);
         break;
+    case InputEvent::Type::MouseLeave:
+    case InputEvent::Type::FocusLost:
+    case InputEvent::Type::FocusGained:
+        for (const auto& [name, type] : WindowChanges)
+            if (e.type == type) out += name;
+        break;
     }
 }
 
@@ -296,5 +315,8 @@ void deliverEvent(TfrmZrStart& w, const InputEvent& e, int scale) {
     case InputEvent::Type::KeyUp: w.keyUp(e.key, e.shift); break;
     case InputEvent::Type::Text: w.textInput(e.text); break;
     case InputEvent::Type::Wheel: w.mouseWheel(e.delta); break;
+    case InputEvent::Type::MouseLeave: w.mouseLeave(); break;
+    case InputEvent::Type::FocusLost: w.focusLost(); break;
+    case InputEvent::Type::FocusGained: w.focusGained(); break;
     }
 }

@@ -8,7 +8,7 @@
 #include "input/handlers.h"
 
 struct InputEvent {
-    enum class Type { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Text, Wheel };
+    enum class Type { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Text, Wheel, MouseLeave, FocusLost, FocusGained };
     int at = 0;                    // steps run before the event is delivered
     Type type = Type::MouseMove;
     MouseButton button = MouseButton::Left;
@@ -34,6 +34,9 @@ struct EventsError {
 //   at T key-down VK [shift] [ctrl] [alt]    (VK decimal or 0x hex)
 //   at T key-up VK                     (0: a key that has no code)
 //   at T text "..."                      (\" and \\ inside the quotes)
+//   at T mouse-leave                     (the pointer left the window)
+//   at T focus-lost                      (the window lost the keyboard focus, or was minimised)
+//   at T focus-gained                    (it has the focus again)
 // The modifier words are the keys held as the event happened, in any order.
 // "double" marks the press the window system counted as the second of a
 // double click (the window keeps no clock of its own for that).

@@ -14,6 +14,7 @@
 
 #include "app/frame_log.h"
 #include "app/key_settings.h"
+#include "app/modern_settings.h"
 #include "app/options.h"
 #include "app/recorder.h"
 #include "app/replay.h"
@@ -202,6 +203,7 @@ int main(int argc, char** argv) {
             const std::string path = !settings.record.empty() ? settings.record : datedRecordingPath(settings.recordDir);
             RecordingHeader header{seed, screen.width, screen.height, screen.scale, speed};
             header.keys = keys;
+            header.modern = settings.modern;
             recorder = std::make_unique<Recorder>(path, header, settings.recordStates);
         }
         // No audio device is no error: the game then runs silent.
@@ -214,7 +216,8 @@ int main(int argc, char** argv) {
         try {
             game = std::make_unique<TfrmZrStart>(services, screen.width, screen.height, seed, folder);
             game->state().saveFolder = chooseSaveFolder(folder, dataHome());
-            game->state().modern = settings.modern;
+            // The mended controls: a replay's from its recording, the drawn and heard ones the player's.
+            game->state().modern = player ? replayedModern(player->header().modern, settings.modern) : settings.modern;
             game->state().keyBindings = player ? player->header().keys : keys;
             nameKeysInHints(game->state(), nameOfVirtualKey);
             if (player) {

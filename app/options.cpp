@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 
+#include "app/modern_settings.h"
 #include "app/option_values.h"
 #include "app/settings_file.h"
 #include "persist/save_file.h"
@@ -25,7 +26,7 @@ struct Definition {
     const char* valueName;  // nullptr for a switch
     const char* help;
 };
-constexpr std::array<Definition, 17> Definitions{{
+constexpr std::array<Definition, 23> Definitions{{
     {"windowed", "WxH", "play in a normal window with a client area of W x H (default: the whole desktop)"},
     {"scale", "N", "1 to 4 or auto: show every pixel of the game N times as large (default 1)"},
     {"speed", "X", "0.5, 1, 2, 4 or 8: run the game X times as fast (default 1)"},
@@ -40,10 +41,17 @@ constexpr std::array<Definition, 17> Definitions{{
     {"record-dir", "DIR", "record the game into DIR, in a file named by the date and time"},
     {"record-states", nullptr, "the recording also keeps the saved game at every checkpoint, so that a replay that "
                                "differs names the fields"},
-    {"modern", nullptr, "turn on every mended control below"},
-    {"clan-marks", nullptr, "a mark in its clan's colour under every ship and planet, the minimap in the same colours"},
-    {"mixed-effects", nullptr, "up to eight sound effects at once, the shots' beam under the rest"},
-    {"resizable", nullptr, "with --windowed: the window can be resized; the game's screen keeps its size"},
+    // The mended controls: --modern turns on all nine; the switch of each, true or false, wins over it.
+    {"modern", nullptr, "turn on every mended control below (each one's own switch, =false, still turns it off)"},
+    {"panels-catch-clicks", nullptr, "a click on a panel never selects or orders in the world beneath it"},
+    {"f1-help", nullptr, "F1 opens the help"},
+    {"pause-mark", nullptr, "show PAUSED over the frozen game"},
+    {"auto-pause", nullptr, "pause when the window loses the focus or is minimised, go on when it comes back"},
+    {"clan-marks", nullptr, "a mark in the clan's colour under every ship and planet"},
+    {"mixed-effects", nullptr, "several sound effects at once, the shots' beam under the rest"},
+    {"start-menu", nullptr, "New game, Load game, Help and Quit on the title instead of its timer"},
+    {"gma-names", nullptr, "a save name without .gma gets it, and the message line says what was saved"},
+    {"resizable", nullptr, "the framed window can be resized; the game keeps its size, shown scaled"},
 }};
 
 // A setting's text and where it came from, for the message.
@@ -66,21 +74,14 @@ std::string check(const std::string& name, const std::string& text, Settings& s)
         return why;
     }
     if (name == "record-states") {
-        s.recordStates = true;
-        return {};
-    }
-    if (name == "modern") {
-        s.modern = Modern{true, true, true, true, true, true, true, true, true};
-        return {};
-    }
-    if (name == "clan-marks" || name == "mixed-effects" || name == "resizable") {
-        (name == "clan-marks" ? s.modern.clanMarks : name == "mixed-effects" ? s.modern.mixedEffects : s.modern.resizable) = true;
+        s.recordStates = text == "true";
         return {};
     }
     if (name == "no-music" || name == "no-sound") {
-        (name == "no-music" ? s.music : s.sound) = false;
+        if (text == "true") (name == "no-music" ? s.music : s.sound) = false;
         return {};
     }
+    if (name == "modern" || modernSwitch(name) != nullptr) return {};  // settled by modernSettings
     if (name == "load") {
         const std::string why = savedGameFileFault(text);
         if (!why.empty()) return quotedValue(text) + " cannot be loaded: " + why;
@@ -97,6 +98,19 @@ std::string check(const std::string& name, const std::string& text, Settings& s)
         return {};
     }
     return parseMinutes(text, s.autosaveMinutes);
+}
+
+// --modern turns every mended control on; the switch of one, true or false,
+// wins over it wherever each was given.
+Modern modernSettings(const std::map<std::string, Given>& given) {
+    auto on = [&](const std::string& name, bool otherwise) {
+        const auto it = given.find(name);
+        return it == given.end() ? otherwise : it->second.text == "true";
+    };
+    Modern m;
+    const bool all = on("modern", false);
+    for (const ModernSwitch& sw : ModernSwitches) m.*sw.field = on(sw.name, all);
+    return m;
 }
 
 // A switch in the file: on or off.
@@ -161,7 +175,7 @@ std::string readFile(const std::string& path, std::map<std::string, Given>& give
         if (d->valueName == nullptr) {
             bool on = false;
             if (!switchValue(e.values[0], on)) return where + e.key + ": " + quotedValue(e.values[0]) + " is not true or false";
-            if (on) given[e.key] = Given{"", where + e.key};
+            given[e.key] = Given{on ? "true" : "false", where + e.key};
             continue;
         }
         given[e.key] = Given{e.values[0], where + e.key};
@@ -290,8 +304,7 @@ OptionsOutcome readOptions(int argc, const char* const* argv, const std::string&
     for (const Definition& d : Definitions) {
         if (options[d.name]->count() == 0) continue;
         if (d.valueName != nullptr) given[d.name] = Given{texts[d.name], std::string("--") + d.name};
-        else if (switchOn[d.name]) given[d.name] = Given{"", std::string("--") + d.name};
-        else given[d.name] = Given{"", ""};  // --no-music=false: off, and the file is not asked
+        else given[d.name] = Given{switchOn[d.name] ? "true" : "false", std::string("--") + d.name};
     }
     std::error_code ec;
     const std::string file = config.empty() ? defaultSettingsFile : config;
@@ -313,6 +326,7 @@ OptionsOutcome readOptions(int argc, const char* const* argv, const std::string&
         }
     }
     Settings& st = out.settings;
+    st.modern = modernSettings(given);
     st.speedOnCommandLine = options["speed"]->count() > 0;
     if (app.count("--replay")) {
         // A replay records nothing; a recording asked for on the command line beside it is a mistake.

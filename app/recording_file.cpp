@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/modern_settings.h"
 #include "app/option_values.h"
 #include "app/packed_bytes.h"
 #include "app/rules_number.h"
@@ -77,6 +78,21 @@ bool parseLoadedLine(std::string_view line, RecordedLine& l, std::string& why) {
         why = "the bytes are not base64";
     } else if (l.bytes.size() != static_cast<size_t>(size)) {
         why = "the bytes do not match their count";
+    }
+    return true;
+}
+
+// The lines after the first five that still belong to the start, each
+// before the first "at": "" or why the line is wrong; not set when the line
+// is no header line.
+bool parseExtraHeaderLine(const std::vector<EventWord>& w, RecordingHeader& h, std::string& why) {
+    if (w.empty() || !wordIs(w[0], "modern")) return false;
+    if (w.size() < 2) why = "\"modern\" names at least one setting";
+    for (size_t k = 1; k < w.size() && why.empty(); ++k) {
+        const ModernSwitch* sw = w[k].quoted ? nullptr : modernSwitch(w[k].text);
+        if (sw == nullptr || !sw->recorded) why = "modern: \"" + w[k].text + "\" is not a setting a recording holds";
+        else if (h.modern.*sw->field) why = "modern: " + w[k].text + " is named twice";
+        else h.modern.*sw->field = true;
     }
     return true;
 }
@@ -180,10 +196,23 @@ bool base64Decode(std::string_view text, std::vector<uint8_t>& bytes) {
     return true;
 }
 
+namespace {
+
+// "" when no recorded setting is on: the header is then today's five lines.
+std::string modernLine(const Modern& m) {
+    const std::vector<std::string> names = recordedModernNames(m);
+    if (names.empty()) return {};
+    std::string line = "modern";
+    for (const std::string& n : names) line += " " + n;
+    return line + "\n";
+}
+
+}  // namespace
+
 std::string formatRecordingHeader(const RecordingHeader& h) {
     return std::string(RecordingMagic) + "\nseed " + std::to_string(h.seed) + "\nscreen " + std::to_string(h.width) +
            "x" + std::to_string(h.height) + "\nscale " + std::to_string(h.scale) + "\nspeed " + speedText(h.speed) +
-           "\nversion " + GameVersion + "\nrules " + std::to_string(RulesNumber) + "\n" +
+           "\nversion " + GameVersion + "\nrules " + std::to_string(RulesNumber) + "\n" + modernLine(h.modern) +
            (h.keys.isDefault() ? std::string() : "keys " + h.keys.changes() + "\n");
 }
 
@@ -241,6 +270,7 @@ std::string parseRecordingHeaderExtra(std::string_view line, int number, Recordi
     std::vector<EventWord> w;
     if (std::string why = splitEventWords(std::string(line), w); !why.empty()) return why;
     if (w.empty()) return "an empty line";
+    if (std::string why; parseExtraHeaderLine(w, h, why)) return why;
     if (wordIs(w[0], "keys")) {
         if (!h.keys.isDefault()) return "keys: given twice";
         const std::string_view rest = line.substr(line.find("keys") + 4);

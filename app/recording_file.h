@@ -9,6 +9,7 @@
 //   version V                  the game's version that recorded it (none: an early one)
 //   rules N                    its rules number (none: 1), which a replay must share
 //   keys ACTION=VK ...         the actions on other keys than their defaults (no line: none)
+//   modern NAME ...            the mended controls that change what the game does, when any is on
 //   at T <event>               an event of the events file (positions in the game's pixels)
 //   at T start-timer           the start timer fired: a new galaxy
 //   at T listed "NAME" ...     the load/save panel's list of saved games
@@ -29,6 +30,7 @@
 
 #include "app/events_file.h"
 #include "state/key_bindings.h"
+#include "state/modern.h"
 
 struct RecordingHeader {
     uint64_t seed = 0;
@@ -39,6 +41,7 @@ struct RecordingHeader {
     int rules = 1;
     int rulesLine = 5;               // the line that gave the rules, for messages
     KeyBindings keys;                // the game's key bindings
+    Modern modern;                     // only the settings a recording holds (app/modern_settings.h)
 };
 
 struct RecordedLine {

@@ -91,6 +91,7 @@ std::string RecordingReader::open(const std::string& path) {
     bool inBody = false;
     int firstStart = -1;  // the line number of the first start timer, until the line after it is seen
     int startAt = 0;
+    bool menuDecided = false;  // with the start menu: a list or a load was seen
     while (readLine(line, cut)) {
         const int number = pos_.line;
         if (cut) return wrong(number, "the line is cut short (no newline): the recording ends inside it");
@@ -127,11 +128,20 @@ std::string RecordingReader::open(const std::string& path) {
                                      std::to_string(lastCheckpoint) + "): no game leaves such a gap");
         s.lastLine = number;
         s.lastAt = l.at;
-        if (firstStart > 0 && number == firstStart + 1) {
-            s.startsFromLoad = l.at == startAt && (l.kind == Kind::Loaded || l.kind == Kind::LoadFailed);
-            firstStart = 0;
+        const bool load = l.kind == Kind::Loaded || l.kind == Kind::LoadFailed;
+        if (s.header.modern.startMenu) {
+            // The start menu starts the first galaxy from a click or a key, not
+            // the timer. The panel lists the saves before every load of its own,
+            // and it cannot open before the first galaxy: a load ahead of any
+            // list is the first game's.
+            if (!menuDecided && (load || l.kind == Kind::Listed)) s.startsFromLoad = load, menuDecided = true;
+        } else {
+            if (firstStart > 0 && number == firstStart + 1) {
+                s.startsFromLoad = l.at == startAt && load;
+                firstStart = 0;
+            }
+            if (l.kind == Kind::StartTimer && firstStart < 0) firstStart = number, startAt = l.at;
         }
-        if (l.kind == Kind::StartTimer && firstStart < 0) firstStart = number, startAt = l.at;
         if (l.kind == Kind::State) s.hasStates = true;
         if (l.kind == Kind::Checkpoint) {
             lastCheckpoint = l.at;

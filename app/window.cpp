@@ -7,9 +7,14 @@
 #include "app/new_game.h"
 #include "app/recorder.h"
 #include "app/replay.h"
+#include "input/global_commands.h"
+#include "input/panel_clicks.h"
+#include "media/help.h"
 #include "media/help_browser.h"
+#include "persist/save_panel.h"
 #include "persist/save_file.h"
 #include "persist/save_panel_view.h"
+#include "render/pause_mark.h"
 #include "sim/tick.h"
 #include "state/helpers.h"
 #include "app/events_file.h"
@@ -101,20 +106,21 @@ void TfrmZrStart::afterTimer() {
 
 void TfrmZrStart::FormCreate() {
     title_.fill(*state_);
-    state_->tmrStartEnabled = true;
+    // The start menu waits for the player instead of the timer.
+    state_->tmrStartEnabled = !state_->modern.startMenu;
     state_->tmrStartInterval = 2500;
     afterTimer();
 }
 
 void TfrmZrStart::WhenIdle() {
     if (!state_->idleHookInstalled) return;
+    if (state_->helpVisible) return;  // opened from the start menu, the help covers the stars
     title_.frame(*state_);
+    if (menuShown()) menu_.draw(title_.introBitmap);
     frameDirty_ = true;
 }
 
-void TfrmZrStart::onStartTimer() {
-    if (player_ != nullptr && !player_->delivering()) return;
-    if (recorder_ != nullptr) recorder_->startTimer(mainTicks_);
+void TfrmZrStart::startFirstGame() {
     Start(*state_);
     if (!firstGame_.empty()) {
         readSavedGame(*state_, firstGame_);
@@ -122,7 +128,46 @@ void TfrmZrStart::onStartTimer() {
     }
     inTitle_ = false;
     title_.introBitmap.setSize(0, 0);
+}
+
+void TfrmZrStart::onStartTimer() {
+    if (player_ != nullptr && !player_->delivering()) return;
+    if (recorder_ != nullptr) recorder_->startTimer(mainTicks_);
+    startFirstGame();
     afterTimer();
+}
+
+void TfrmZrStart::runTitleChoice(TitleChoice c) {
+    GameState& s = *state_;
+    switch (c) {
+    case TitleChoice::NewGame: startFirstGame(); break;
+    case TitleChoice::LoadGame:
+        // A load needs a galaxy to load into: the new one, with the panel over it.
+        startFirstGame();
+        OpenGame(s);
+        break;
+    case TitleChoice::Help:
+        Help(s);
+        answerHelpRequest();
+        break;
+    case TitleChoice::Quit: Quit(s); break;
+    case TitleChoice::None: break;
+    }
+    menu_.hovered = TitleChoice::None;
+}
+
+void TfrmZrStart::afterHelpInput() {
+    frameDirty_ = true;
+    if (inTitle_ && !state_->helpVisible) state_->tmrMainEnabled = false;
+}
+
+bool TfrmZrStart::paused() const {
+    const GameState& s = *state_;
+    return !inTitle_ && s.gamesStarted > 0 && !s.tmrMainEnabled && !s.tmrStartEnabled && !s.helpVisible;
+}
+
+void TfrmZrStart::notePauseChange(bool wasPaused) {
+    if (paused() != wasPaused) autoPaused_ = false;
 }
 
 void TfrmZrStart::onMainTimer() {
@@ -151,6 +196,10 @@ void TfrmZrStart::mouseDown(MouseButton b, ShiftState sh, int x, int y, bool dou
         frameDirty_ = true;
         return;
     }
+    if (menuShown()) {
+        menu_.pressed = b == MouseButton::Left ? TitleMenu::at(s.screenWidth, s.screenHeight, x, y) : TitleChoice::None;
+        return;
+    }
     if (savePanelContains(s, x, y)) {
         if (b == MouseButton::Left) {
             panelHadPress_ = true;
@@ -159,17 +208,21 @@ void TfrmZrStart::mouseDown(MouseButton b, ShiftState sh, int x, int y, bool dou
         return;
     }
     panelHadPress_ = false;
+    if (s.modern.panelsCatchClicks && panelTakesPress(s, x, y)) return;
     DrawBoxMouseDown(s, b, sh, x, y);
 }
 
 void TfrmZrStart::mouseMove(ShiftState sh, int x, int y) {
     if (!passes(mouseEvent(InputEvent::Type::MouseMove, MouseButton::Left, sh, x, y))) return;
     GameState& s = *state_;
+    s.pointerAway = false;
     if (s.helpVisible) {
         help_->mouseMove(x, y);
         frameDirty_ = true;
         return;
     }
+    // The game's own handler hears the move too: the first tick knows where the pointer is.
+    if (menuShown()) menu_.hovered = TitleMenu::at(s.screenWidth, s.screenHeight, x, y);
     if (savePanelContains(s, x, y)) {
         savePanelMouseMove(s, x, y);
         return;
@@ -180,16 +233,27 @@ void TfrmZrStart::mouseMove(ShiftState sh, int x, int y) {
 
 void TfrmZrStart::mouseUp(MouseButton b, ShiftState sh, int x, int y) {
     if (!passes(mouseEvent(InputEvent::Type::MouseUp, b, sh, x, y))) return;
-    if (state_->helpVisible) {
-        help_->mouseUp(*state_, b == MouseButton::Left, x, y);
-        frameDirty_ = true;
+    GameState& s = *state_;
+    if (s.helpVisible) {
+        help_->mouseUp(s, b == MouseButton::Left, x, y);
+        afterHelpInput();
+        return;
+    }
+    if (menuShown()) {
+        const TitleChoice c = TitleMenu::at(s.screenWidth, s.screenHeight, x, y);
+        const bool chosen = b == MouseButton::Left && c != TitleChoice::None && c == menu_.pressed;
+        menu_.pressed = TitleChoice::None;
+        if (chosen) runTitleChoice(c);
         return;
     }
     if (panelHadPress_ && b == MouseButton::Left) {
         panelHadPress_ = false;
         return;
     }
-    DrawBoxMouseUp(*state_, b, sh, x, y);
+    if (s.modern.panelsCatchClicks && panelTakesRelease(s, x, y)) return;
+    const bool wasPaused = paused();
+    DrawBoxMouseUp(s, b, sh, x, y);
+    notePauseChange(wasPaused);
     answerHelpRequest();
 }
 
@@ -220,11 +284,24 @@ void TfrmZrStart::keyDown(int key, ShiftState sh) {
     sh.alt = sh.alt || altHeld_;
     if (s.helpVisible) {
         help_->keyDown(s, key, sh.alt);
-        frameDirty_ = true;
+        afterHelpInput();
+        return;
+    }
+    // F1 opens the help as its button's hint says (not under the title's timer,
+    // which would start the game behind it).
+    if (s.modern.f1Help && key == vk::F1 && (!inTitle_ || menuShown())) {
+        Help(s);
+        answerHelpRequest();
+        return;
+    }
+    if (menuShown()) {
+        if (key == vk::Return) runTitleChoice(TitleChoice::NewGame);
         return;
     }
     if (s.savePanel.visible && s.savePanelFocus && !sh.ctrl && savePanelEditKey(s, key)) return;
+    const bool wasPaused = paused();
     FormKeyDown(s, key, sh);
+    notePauseChange(wasPaused);
     answerHelpRequest();
 }
 
@@ -233,6 +310,41 @@ void TfrmZrStart::keyUp(int key, ShiftState sh) {
     if (key == vk::Menu) altHeld_ = false;
     if (state_->helpVisible) return;  // the help area took the key
     FormKeyUp(*state_, key, sh);
+}
+
+void TfrmZrStart::mouseLeave() {
+    InputEvent e;
+    e.type = InputEvent::Type::MouseLeave;
+    if (!passes(e)) return;
+    state_->pointerAway = true;
+}
+
+void TfrmZrStart::focusLost() {
+    InputEvent e;
+    e.type = InputEvent::Type::FocusLost;
+    if (!passes(e)) return;
+    GameState& s = *state_;
+    s.pointerAway = true;
+    const bool running = !inTitle_ && s.gamesStarted > 0 && s.tmrMainEnabled && !s.tmrStartEnabled;
+    if (s.modern.autoPause && running && !autoPaused_) {
+        hoverBeforeAutoPause_ = s.hoveredCommand;
+        Pause(s);
+        autoPaused_ = true;
+    }
+}
+
+// Only a pause the game made itself ends at the return; the button's hover
+// goes back to what the last tick left, so the click that brings the focus
+// back does not pause again.
+void TfrmZrStart::focusGained() {
+    InputEvent e;
+    e.type = InputEvent::Type::FocusGained;
+    if (!passes(e)) return;
+    if (!autoPaused_) return;
+    autoPaused_ = false;
+    if (!paused()) return;
+    Pause(*state_);
+    state_->hoveredCommand = hoverBeforeAutoPause_;
 }
 
 void TfrmZrStart::textInput(const std::string& text) {
@@ -246,9 +358,11 @@ void TfrmZrStart::textInput(const std::string& text) {
 
 platform::Bitmap& TfrmZrStart::composeFrame() {
     frameDirty_ = false;
-    if (inTitle_ && title_.introBitmap.width() > 0) return title_.introBitmap;
+    markShown_ = false;
+    if (inTitle_ && title_.introBitmap.width() > 0 && !state_->helpVisible) return title_.introBitmap;
+    const bool mark = state_->modern.pauseMark && paused();
     // The picture under a panel is only made once a panel is first shown.
-    if ((state_->helpVisible || state_->savePanel.visible) && screen_.width() != state_->screenWidth)
+    if ((state_->helpVisible || state_->savePanel.visible || mark) && screen_.width() != state_->screenWidth)
         screen_.setSize(state_->screenWidth, state_->screenHeight);
     if (state_->helpVisible) {
         // The help area covers the whole game surface.
@@ -258,9 +372,13 @@ platform::Bitmap& TfrmZrStart::composeFrame() {
         return screen_;
     }
     // With no panel over it the frame is the back buffer itself: no copy.
-    if (!state_->savePanel.visible) return state_->backBuffer;
+    if (!state_->savePanel.visible && !mark) return state_->backBuffer;
     screen_.copyMode = platform::CopyMode::Copy;
     screen_.copyRect(0, 0, state_->backBuffer, 0, 0, state_->screenWidth, state_->screenHeight);
-    drawSavePanel(*state_, screen_);
+    // The mark goes over the frozen frame, never into it (the next tick's frame
+    // has none), and under the panel.
+    if (mark) drawPauseMark(screen_);
+    if (state_->savePanel.visible) drawSavePanel(*state_, screen_);
+    markShown_ = mark;
     return screen_;
 }

@@ -11,6 +11,7 @@
 
 #include "app/autosave.h"
 #include "app/title.h"
+#include "app/title_menu.h"
 #include "input/handlers.h"
 #include "platform/canvas.h"
 #include "sim/sector_index.h"
@@ -61,13 +62,23 @@ public:
     void keyUp(int key, ShiftState sh);
     // Typed text for the focused text field.
     void textInput(const std::string& text);
+    // The window's own changes: the pointer left it; it lost the keyboard
+    // focus (minimising counts) or has it again. Edge scrolling stops until
+    // the pointer moves in the window again; auto-pause hears the focus.
+    void mouseLeave();
+    void focusLost();
+    void focusGained();
 
     // The picture the window shows now: the title, or the last tick's frame
     // with the panels over it. Composed on demand; the platform may keep the
     // bitmap's pixels in the window's memory (Bitmap::moveInto).
     platform::Bitmap& composeFrame();
-    // True once a tick or the title drew something new since the last compose.
-    bool frameDirty() const { return frameDirty_; }
+    // True once a tick or the title drew something new since the last compose
+    // (or the pause mark is to come or go).
+    bool frameDirty() const { return frameDirty_ || (state_->modern.pauseMark && markShown_ != paused()); }
+    // A game is on screen and its tick stopped by Pause (not by the help, nor
+    // between two games).
+    bool paused() const;
 
     int mainTicks() const { return mainTicks_; }
 
@@ -97,6 +108,10 @@ private:
     int mainTicks_ = 0;
     bool panelHadPress_ = false;        // the left press went to the load/save panel
     bool altHeld_ = false;              // the Alt key is down, as its own key events tell
+    bool markShown_ = false;            // the frame last composed carried the pause mark
+    bool autoPaused_ = false;           // the focus went and the game paused itself
+    int hoverBeforeAutoPause_ = -1;     // hoveredCommand as the last tick left it, back at the return
+    TitleMenu menu_;                    // the start menu, while menuShown()
     std::unique_ptr<HelpBrowser> help_; // the help area: it takes every event while shown
     std::string firstGame_;             // a saved game the first game starts from, or ""
     Autosave autosave_;
@@ -104,6 +119,15 @@ private:
     ReplayPlayer* player_ = nullptr;
     // Opens the start page once Help asked for it.
     void answerHelpRequest();
+    // Start: the first galaxy (then replaced by the game of startFrom).
+    void startFirstGame();
+    // The start menu is on the title.
+    bool menuShown() const { return inTitle_ && state_->modern.startMenu; }
+    void runTitleChoice(TitleChoice c);
+    // The title has no galaxy to tick: closing the help there leaves it stopped.
+    void afterHelpInput();
+    // A pause toggled by the player's own input: the return of the focus then leaves it be.
+    void notePauseChange(bool wasPaused);
     // False when the event is to be ignored (a replay's player is not handing
     // it over); a recording writes it.
     bool passes(const InputEvent& e);

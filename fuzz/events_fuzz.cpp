@@ -24,6 +24,9 @@ void deliver(TfrmZrStart& w, const InputEvent& e) {
     case InputEvent::Type::KeyDown: w.keyDown(e.key, e.shift); break;
     case InputEvent::Type::KeyUp: w.keyUp(e.key, e.shift); break;
     case InputEvent::Type::Wheel: w.mouseWheel(e.delta); break;
+    case InputEvent::Type::MouseLeave: w.mouseLeave(); break;
+    case InputEvent::Type::FocusLost: w.focusLost(); break;
+    case InputEvent::Type::FocusGained: w.focusGained(); break;
     case InputEvent::Type::Text: {
         std::string t = e.text;
         t.erase(std::remove(t.begin(), t.end(), '/'), t.end());

@@ -12,6 +12,7 @@
 #include "persist/save_access.h"
 #include "persist/save_file.h"
 #include "persist/save_folder.h"
+#include "state/helpers.h"
 
 namespace fs = std::filesystem;
 
@@ -72,10 +73,23 @@ void CancelSave(GameState& s) {
     s.savePanelFocus = false;
 }
 
+namespace {
+
+// The mended names: ".gma" added to a name that does not end in it (in any
+// case), so that the list shows the save.
+std::string withGmaEnding(const std::string& name) {
+    const bool ends = name.size() >= 4 && std::equal(name.end() - 4, name.end(), ".gma", [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+    });
+    return ends ? name : name + ".gma";
+}
+
+}  // namespace
+
 void LoadSave(GameState& s) {
     CancelSave(s);
     // A name, not a path: the game's files stay in the save folder.
-    const std::string& name = s.savePanel.fileName;
+    const std::string name = s.modern.gmaNames ? withGmaEnding(s.savePanel.fileName) : s.savePanel.fileName;
     if (name.find_first_of("/\\") != std::string::npos) {
         showCannotMessage(s, savePath(s, name), "A saved game's name holds no / or \\");
         return;
@@ -89,8 +103,8 @@ void LoadSave(GameState& s) {
         showCannotMessage(s, path, std::strerror(ENAMETOOLONG));
         return;
     }
-    if (s.savePanel.actionCaption == "Save")
-        writeSavedGame(s, path);
-    else
+    if (s.savePanel.actionCaption == "Save") {
+        if (writeSavedGame(s, path) && s.modern.gmaNames) postMessage(s, "Saved: ", name);
+    } else
         readSavedGame(s, path);
 }

@@ -89,22 +89,24 @@ void moveCamera(GameState& s) {
     // The camera may come from anywhere (minimap, bookmarks): the moves wrap
     // and the limits below bring it back.
     bool scrolled = false;
-    if (s.mouseX == 0 || s.keyScroll == 1) {
+    // The last position at an edge scrolls only while the pointer is in the window.
+    const int32_t edgeX = s.pointerAway ? -1 : s.mouseX, edgeY = s.pointerAway ? -1 : s.mouseY;
+    if (edgeX == 0 || s.keyScroll == 1) {
         s.cameraX = wrapSub(s.cameraX, 20);
         s.cursorSlot = 1;
         scrolled = true;
     }
-    if (s.mouseY == 0 || s.keyScroll == 2) {
+    if (edgeY == 0 || s.keyScroll == 2) {
         s.cameraY = wrapSub(s.cameraY, 20);
         s.cursorSlot = 2;
         scrolled = true;
     }
-    if (s.mouseX == s.screenWidth - 1 || s.keyScroll == 3) {
+    if (edgeX == s.screenWidth - 1 || s.keyScroll == 3) {
         s.cameraX = wrapAdd(s.cameraX, 20);
         s.cursorSlot = 3;
         scrolled = true;
     }
-    if (s.mouseY == s.screenHeight - 1 || s.keyScroll == 4) {
+    if (edgeY == s.screenHeight - 1 || s.keyScroll == 4) {
         s.cameraY = wrapAdd(s.cameraY, 20);
         s.cursorSlot = 4;
         scrolled = true;

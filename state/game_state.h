@@ -67,6 +67,8 @@ struct GameState {
     int32_t resourceLinesX = 437;                  // x of the HUD's resource lines
     int32_t cameraX = 0, cameraY = 0;              // world position of the view's top-left corner
     int32_t mouseX = 0, mouseY = 0;                // last mouse position, client pixels
+    bool pointerAway = false;                      // the pointer left the window or it lost the focus:
+                                                   // no edge scrolling until the pointer moves in it again
     int32_t mouseWorldX = 0, mouseWorldY = 0;      // world point under the mouse, set each tick
     int32_t followedObject = 0;                    // object the camera stays centred on
     int32_t keyScroll = 0;                         // arrow held: 0 none, 1 left, 2 up, 3 right, 4 down

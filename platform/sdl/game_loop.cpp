@@ -175,6 +175,7 @@ void GameLoop::handleEvent(const SDL_Event& ev) {
         if (ev.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
         else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             presenter_.represent();
+        else windowChange(ev.window);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -234,4 +235,25 @@ void GameLoop::handleEvent(const SDL_Event& ev) {
         break;
     }
     presentIfDirty();
+}
+
+// The pointer leaving the window and the focus going or coming back reach the
+// game as events of their own (minimising counts as losing the focus), each
+// change once.
+void GameLoop::windowChange(const SDL_WindowEvent& ev) {
+    switch (ev.event) {
+    case SDL_WINDOWEVENT_LEAVE: guarded([&] { game_.mouseLeave(); }); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (!focused_) break;
+        focused_ = false;
+        guarded([&] { game_.focusLost(); });
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (focused_) break;
+        focused_ = true;
+        guarded([&] { game_.focusGained(); });
+        break;
+    default: break;
+    }
 }

@@ -53,4 +53,6 @@ private:
     FrameLog* frameLog_;
     bool quit_ = false;
     Uint16 heldMods_ = 0;            // Shift, Ctrl and Alt as the last key event in the queue left them
+    bool focused_ = true;            // the window has the keyboard focus, as the game last heard
+    void windowChange(const SDL_WindowEvent& ev);
 };

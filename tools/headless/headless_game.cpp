@@ -13,7 +13,7 @@ HeadlessGame::HeadlessGame(int width, int height, uint64_t seed, const std::stri
 void HeadlessGame::start(const std::string& loadPath) {
     window_.FormCreate();
     window_.startFrom(loadPath);
-    window_.onStartTimer();
+    if (!window_.state().modern.startMenu) window_.onStartTimer();  // the start menu waits for a choice
     after();
     timers_.sync();
 }

@@ -25,7 +25,8 @@ public:
     HeadlessServices& services() { return services_; }
 
     // As the program starts: the title, then the first galaxy at once (the
-    // title's 2500 ms skipped), loaded from loadPath when it is not "".
+    // title's 2500 ms skipped), loaded from loadPath when it is not ""; with
+    // the start menu on, the title waits for its events instead.
     void start(const std::string& loadPath);
     // One event to the window's handlers; positions are divided by scale.
     void deliver(const InputEvent& e, int scale = 1);

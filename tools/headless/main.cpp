@@ -3,10 +3,14 @@
 //
 //   vekorath-headless [--seed N] [--screen WxH] [--scale N] [--speed X] [--load FILE]
 //                     [--events FILE] [--ticks N] [--save FILE] [--frame FILE.bmp]
-//                     [--report FILE.json]
-//                     [--record FILE]
+//                     [--report FILE.json] [--record FILE]
+//                     [--modern] [--panels-catch-clicks] [--f1-help] ...
 //   vekorath-headless --replay FILE [--save FILE] [--frame FILE.bmp] [--report FILE.json]
 //                     [--stats FILE.html]
+//
+// The mended controls are the game's switches: --modern turns on all, and a
+// switch of its own (=false too) wins over it. A replay takes those that
+// change what the game does from its recording.
 //
 // Exit status 0 after a run, 3 for a replay that differs from its recording, 2
 // for unusable arguments or files it cannot read or write (a refused --load is
@@ -28,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "app/modern_settings.h"
 #include "app/option_values.h"
 #include "app/recorder.h"
 #include "app/replay.h"
@@ -51,6 +56,7 @@ struct Options {
     int scale = 1;
     int ticks = 0;
     std::string load, events, save, frame, report, replay, stats, record;
+    Modern modern;
 };
 
 int usage(const std::string& why) {
@@ -83,6 +89,11 @@ std::string parseOptions(int argc, char** argv, Options& o, bool& help) {
         ->type_name("FILE.html");
     app.add_option("--record", o.record, "record the run as the game's --record does, to play it back with --replay")
         ->type_name("FILE");
+    bool all = false;
+    app.add_flag("--modern", all, "every mended control on, as the game's --modern");
+    bool switches[ModernSwitches.size()] = {};
+    for (size_t k = 0; k < ModernSwitches.size(); ++k)
+        app.add_flag(std::string("--") + ModernSwitches[k].name, switches[k], "as the game's switch (=false: off)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -92,6 +103,8 @@ std::string parseOptions(int argc, char** argv, Options& o, bool& help) {
     } catch (const CLI::ParseError& e) {
         return e.what();
     }
+    for (size_t k = 0; k < ModernSwitches.size(); ++k)
+        o.modern.*ModernSwitches[k].field = app.count(std::string("--") + ModernSwitches[k].name) ? switches[k] : all;
     std::string why;
     long long n = 0;
     double unused = 1;
@@ -200,6 +213,7 @@ int replay(const Options& o) {
     HeadlessServices& services = game->services();
     MessageWatch messages(w, services);
     w.state().keyBindings = header.keys;
+    w.state().modern = replayedModern(header.modern, o.modern);
     ReplayPlayer player(std::move(recording));
     ReplayStats stats;
     auto look = [&] {
@@ -261,10 +275,14 @@ int run(const Options& o) {
     if (!o.record.empty()) {
         if (const std::string why = recordingFileFault(o.record); !why.empty())
             return usage("--record: \"" + o.record + "\": " + why);
-        recorder = std::make_unique<Recorder>(o.record, RecordingHeader{seed, screen.width, screen.height, screen.scale, 1});
+        RecordingHeader header{seed, screen.width, screen.height, screen.scale, 1};
+        header.modern = o.modern;
+        recorder = std::make_unique<Recorder>(o.record, header);
         w.record(recorder.get());
     }
-    // As the program does, with the title's 2500 ms skipped.
+    // As the program does, with the title's 2500 ms skipped; the start menu
+    // waits for the events to choose.
+    w.state().modern = o.modern;
     game->afterEach = [&messages] { messages.look(); };
     game->start(o.load);
 

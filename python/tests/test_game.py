@@ -141,7 +141,8 @@ def test_a_recording_from_any_moment_replays_from_the_start(headless, tmp_path):
     with pytest.raises(ValueError):
         game.step()
     text = rec.read_text()
-    assert " loaded 2589366 " in text.splitlines()[6] and text.endswith(" end\n")
+    body = [line for line in text.splitlines() if line.startswith("at ")]
+    assert " loaded 2589366 " in body[1] and text.endswith(" end\n")
     out = headless("--replay", rec, "--save", tmp_path / "replayed.gma")
     assert "checkpoint 1200" in out.stdout and f"checkpoint 1360 {final} matches" in out.stdout
     assert "replayed to the end at tick 1360: 2 checkpoints match" in out.stdout

@@ -1,6 +1,7 @@
-// savedGameDifferences: the file's layout as a table of fields (offset, name,
-// type), walked where the bytes differ. The sections' offsets are those of
-// persist/save_file.h; the record's fields those persist/save_record.cpp writes.
+// savedGameDifferences: the file's layout walked where the bytes differ. The
+// header's and the record's fields are the rows of their tables
+// (SAVED_GAME_HEADER, GAME_OBJECT_RECORD); the sections after them are arrays,
+// named by index.
 #include "persist/save_fields.h"
 
 #include <cstdio>
@@ -10,6 +11,8 @@
 
 namespace {
 
+using namespace savefile;
+
 enum class Type { U8, I32, F32 };
 
 struct Field {
@@ -18,36 +21,14 @@ struct Field {
     Type type;
 };
 
-constexpr Field HeaderFields[] = {
-    {0, "cameraX", Type::I32},  {4, "cameraY", Type::I32}, {8, "followedObject", Type::I32},
-    {12, "highestObject", Type::I32}, {16, "score", Type::I32}, {20, "minute", Type::I32},
-    {24, "hour", Type::I32},    {28, "day", Type::I32},    {32, "month", Type::I32},
-    {36, "year", Type::I32},
-};
-
-constexpr Field RecordFields[] = {
-    {0, "headingReversed", Type::U8}, {1, "alive", Type::U8},          {2, "firing", Type::U8},
-    {3, "selected", Type::U8},        {4, "thrusting", Type::U8},      {5, "reserved5", Type::U8},
-    {8, "forceField", Type::I32},     {12, "maxForceField", Type::I32}, {16, "direction", Type::I32},
-    {20, "owner", Type::I32},         {24, "damageTaken", Type::I32},  {28, "maxSpeed", Type::I32},
-    {32, "speedLimit", Type::I32},    {36, "speed", Type::I32},        {40, "attack", Type::I32},
-    {44, "lastAttacker", Type::I32},  {48, "heading", Type::F32},      {52, "destX", Type::I32},
-    {56, "destY", Type::I32},         {60, "orderX", Type::I32},       {64, "orderY", Type::I32},
-    {68, "x", Type::I32},             {72, "y", Type::I32},            {76, "target", Type::I32},
-    {80, "orderTarget", Type::I32},   {84, "kind", Type::U8},          {85, "buildKind", Type::U8},
-    {86, "repeatBuild", Type::U8},    {88, "buildProgress", Type::I32}, {92, "buildTotal", Type::I32},
-    {96, "hasZerkovanPlant", Type::U8}, {97, "hasRhydonPlant", Type::U8}, {98, "hasMoltresPlant", Type::U8},
-    {99, "hasCloysterPlant", Type::U8}, {100, "hasGun", Type::U8},     {101, "hasLab", Type::U8},
-    {102, "hasShield", Type::U8},     {103, "hasSuperShield", Type::U8}, {104, "factoryLevel", Type::I32},
-    {108, "mineLevel", Type::I32},    {112, "fuelRichness", Type::I32}, {116, "ironRichness", Type::I32},
-    {120, "fertility", Type::I32},    {124, "people", Type::I32},      {128, "guarding", Type::U8},
-    {132, "orderTimer", Type::I32},   {136, "engaged", Type::U8},      {140, "guardPlanet", Type::I32},
-};
+#define FIELD_ROW(offset, field, type, range) {offset, #field, Type::type},
+constexpr Field HeaderFields[] = {SAVED_GAME_HEADER(FIELD_ROW)};
+constexpr Field RecordFields[] = {GAME_OBJECT_RECORD(FIELD_ROW)};
+#undef FIELD_ROW
 
 size_t width(Type t) { return t == Type::U8 ? 1 : 4; }
 
 std::string value(const uint8_t* p, Type t) {
-    using namespace savefile;
     if (t == Type::U8) return std::to_string(getU8(p));
     if (t == Type::I32) return std::to_string(getI32(p));
     char buf[32];
@@ -58,7 +39,6 @@ std::string value(const uint8_t* p, Type t) {
 // The field that holds byte `at` of the file: its name, offset and type;
 // false for a gap between fields.
 bool fieldAt(size_t at, std::string& name, size_t& offset, Type& type) {
-    using namespace savefile;
     auto in = [&](const Field* fields, size_t n, size_t base, const std::string& prefix) {
         for (size_t k = 0; k < n; ++k)
             if (at >= base + fields[k].offset && at < base + fields[k].offset + width(fields[k].type)) {
@@ -70,13 +50,7 @@ bool fieldAt(size_t at, std::string& name, size_t& offset, Type& type) {
         return false;
     };
     type = Type::I32;
-    if (at < Bookmarks) return in(HeaderFields, std::size(HeaderFields), 0, "");
-    if (at < Objects) {
-        const size_t k = (at - Bookmarks) / 4;
-        name = std::string(k % 2 == 0 ? "bookmarkX[" : "bookmarkY[") + std::to_string(k / 2 + 1) + "]";
-        offset = Bookmarks + 4 * k;
-        return true;
-    }
+    if (at < Objects) return in(HeaderFields, std::size(HeaderFields), Header, "");
     if (at < Boxes) {
         const size_t i = (at - Objects) / BlockSize + 1, inBlock = (at - Objects) % BlockSize;
         const std::string prefix = "objects[" + std::to_string(i) + "].";

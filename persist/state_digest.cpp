@@ -1,14 +1,15 @@
 // stateDigest: four lanes of multiply-rotate rounds over 8-byte words, so the
-// 2.6 MB of state take a fraction of a millisecond. The objects' records are
-// read as they lie in memory (their layout is the file's, state/game_object.h),
-// with the gaps between fields masked out: a gap's bytes are no field.
+// 2.6 MB of state take a fraction of a millisecond. The header's fields are
+// those of its table (SAVED_GAME_HEADER); the objects' records are read as they
+// lie in memory (their layout is the file's, state/game_object.h), with the
+// bytes that no row of GAME_OBJECT_RECORD holds masked out: a gap is no field.
 #include "persist/state_digest.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
 
-#include "persist/save_record.h"
+#include "persist/save_layout.h"
 
 namespace {
 
@@ -53,34 +54,39 @@ private:
     uint64_t lane_[4] = {P1 + P2, P2, 0, 0 - P1};
 };
 
-// The bytes of a record that hold fields (0xff) and its gaps (0), in its 8-byte words.
-const std::array<uint64_t, sizeof(GameObject) / 8>& recordMask() {
-    static const std::array<uint64_t, sizeof(GameObject) / 8> mask = [] {
-        GameObject all;
-        std::memset(&all, 0xff, sizeof all);
-        uint8_t bytes[sizeof(GameObject)];
-        savefile::encodeRecord(all, bytes);
-        std::array<uint64_t, sizeof(GameObject) / 8> m{};
-        for (size_t k = 0; k < m.size(); ++k) m[k] = load(bytes + 8 * k);
-        return m;
-    }();
-    return mask;
-}
+// The bytes of a record that its rows hold (0xff) and its gaps (0), in its 8-byte words.
+constexpr std::array<uint64_t, savefile::RecordSize / 8> RecordMask = [] {
+    std::array<uint64_t, savefile::RecordSize / 8> m{};
+    auto holds = [&m](size_t offset, size_t size) {
+        for (size_t at = offset; at < offset + size; ++at) m[at / 8] |= uint64_t{0xff} << 8 * (at % 8);
+    };
+#define RECORD_ROW_BYTES(offset, field, type, range) holds(offset, sizeof(record::type));
+    GAME_OBJECT_RECORD(RECORD_ROW_BYTES)
+#undef RECORD_ROW_BYTES
+    return m;
+}();
+static_assert(savefile::RecordSize % 8 == 0);
 
 }  // namespace
 
 uint64_t stateDigest(const GameState& s) {
     Digest d;
-    for (const int32_t v : {s.cameraX, s.cameraY, s.followedObject, s.highestObject, s.score, s.minute, s.hour, s.day,
-                            s.month, s.year})
-        d.value(static_cast<uint32_t>(v));
-    for (int k = 1; k <= 5; ++k) d.value(uint64_t(uint32_t(s.bookmarkX[k])) << 32 | uint32_t(s.bookmarkY[k]));
+    // The header, a 32-bit word a row: a value a word up to the bookmarks,
+    // then a value each bookmark's x and y.
+    using savefile::Bookmarks, savefile::Objects;
+    uint32_t header[Objects / 4] = {};
+#define HEADER_ROW_WORD(offset, field, type, range)        \
+    static_assert(sizeof(record::type) == 4, #field);      \
+    header[(offset) / 4] = static_cast<uint32_t>(s.field);
+    SAVED_GAME_HEADER(HEADER_ROW_WORD)
+#undef HEADER_ROW_WORD
+    for (size_t k = 0; k < Bookmarks / 4; ++k) d.value(header[k]);
+    for (size_t k = Bookmarks / 4; k < Objects / 4; k += 2) d.value(uint64_t{header[k]} << 32 | header[k + 1]);
     // The records, four words a lane at a time.
-    const auto& mask = recordMask();
     uint64_t lane[4] = {P1, P2, P3, 0};
     for (int i = 1; i < MaxObjects; ++i) {
         const auto* p = reinterpret_cast<const uint8_t*>(&s.objects[static_cast<size_t>(i)]);
-        for (size_t w = 0; w < mask.size(); ++w) lane[w & 3] = round(lane[w & 3], load(p + 8 * w) & mask[w]);
+        for (size_t w = 0; w < RecordMask.size(); ++w) lane[w & 3] = round(lane[w & 3], load(p + 8 * w) & RecordMask[w]);
     }
     for (const uint64_t l : lane) d.value(l);
     for (const auto& group : s.groupMembers) d.words(group.data() + 1, group.size() - 1);

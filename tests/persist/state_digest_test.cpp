@@ -46,19 +46,27 @@ TEST(SavedGameFields, NameTheFieldsThatDiffer) {
     TestGame g(3);
     g.ticks(5);
     const std::vector<uint8_t> recorded = encodeSavedGame(g.s());
+    const int cameraY = g.s().cameraY;
+    g.s().cameraY = cameraY + 1;
+    g.s().bookmarkY[5] = -3;
     g.s().obj(108).destX = 4513;
     g.s().obj(108).kind ^= 1;
     g.s().clanFuel[3] += 7;
     g.s().fog[2][5] ^= 1;
     const int fuel = g.s().clanFuel[3];
-    const std::vector<uint8_t> replayed = encodeSavedGame(g.s());
+    std::vector<uint8_t> replayed = encodeSavedGame(g.s());
+    replayed[savefile::recordAt(200) + 87] = 1;  // a gap between the record's fields
     const std::vector<std::string> lines = savedGameDifferences(recorded, replayed, 8);
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].rfind("objects[108].destX: ", 0), 0u) << lines[0];
-    EXPECT_NE(lines[0].find(" (recorded) 4513 (replayed)"), std::string::npos) << lines[0];
-    EXPECT_EQ(lines[1].rfind("objects[108].kind: ", 0), 0u) << lines[1];
-    EXPECT_EQ(lines[2], "clanFuel[3]: " + std::to_string(fuel - 7) + " (recorded) " + std::to_string(fuel) + " (replayed)");
-    EXPECT_EQ(lines[3].rfind("fog[2][5]: ", 0), 0u) << lines[3];
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "cameraY: " + std::to_string(cameraY) + " (recorded) " + std::to_string(cameraY + 1) + " (replayed)");
+    EXPECT_EQ(lines[1].rfind("bookmarkY[5]: ", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find(" (recorded) -3 (replayed)"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[2].rfind("objects[108].destX: ", 0), 0u) << lines[2];
+    EXPECT_NE(lines[2].find(" (recorded) 4513 (replayed)"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[3].rfind("objects[108].kind: ", 0), 0u) << lines[3];
+    EXPECT_EQ(lines[4], "the gap at byte " + std::to_string(savefile::recordAt(200) + 87) + ": 0 (recorded) 1 (replayed)");
+    EXPECT_EQ(lines[5], "clanFuel[3]: " + std::to_string(fuel - 7) + " (recorded) " + std::to_string(fuel) + " (replayed)");
+    EXPECT_EQ(lines[6].rfind("fog[2][5]: ", 0), 0u) << lines[6];
     EXPECT_EQ(savedGameDifferences(recorded, replayed, 2).size(), 2u);
     EXPECT_TRUE(savedGameDifferences(recorded, recorded, 8).empty());
 }

@@ -3,6 +3,7 @@
 // the focus lost or back), which stop the edge scrolling whatever is set.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "app/options.h"
 #include "app/recorder.h"
 #include "app/recording_file.h"
+#include "app/recording_reader.h"
 #include "app/window.h"
 #include "media/help_browser.h"
 #include "persist/save_file.h"
@@ -348,16 +350,31 @@ TEST(Modern, EventsAndRecordingsHoldTheWindowChangesAndTheSettings) {
     RecordingHeader h;
     h.seed = 9;
     h.speed = 4;
-    EXPECT_EQ(formatRecordingHeader(h), today);  // nothing set: the header as it always was
+    const std::string stamp = formatRecordingHeader(h);  // nothing set: no line of the mended controls
+    EXPECT_EQ(stamp.find("modern"), std::string::npos) << stamp;
     h.modern = allModern();
     const std::string header = formatRecordingHeader(h);
-    EXPECT_EQ(header, today + "modern panels-catch-clicks f1-help auto-pause start-menu gma-names\n");
-    Recording r;
-    ASSERT_EQ(parseRecording(header + "at 0 key-down 13\nat 1 end\n", r).line, 0);
-    EXPECT_EQ(recordedModernNames(r.header.modern), recordedModernNames(allModern()));
-    EXPECT_FALSE(r.header.modern.pauseMark);
-    ASSERT_EQ(parseRecording(today + "at 0 end\n", r).line, 0);
-    EXPECT_TRUE(recordedModernNames(r.header.modern).empty());
+    EXPECT_EQ(header, stamp + "modern panels-catch-clicks f1-help auto-pause start-menu gma-names\n");
+    // The text opened as a recording: its line and why ("" when it reads).
+    auto opened = [](const std::string& text, RecordingReader& r) {
+        const std::string path = tempPath("modern-header.rec");
+        EXPECT_TRUE(writeText(path, text));
+        const std::string why = r.open(path);
+        if (why.empty()) return std::make_pair(0, why);
+        const size_t colon = why.find(':', path.size()), space = why.find(": ", colon);
+        return std::make_pair(std::atoi(why.c_str() + colon + 1), why.substr(space + 2));
+    };
+    {
+        RecordingReader r;
+        ASSERT_EQ(opened(header + "at 0 key-down 13\nat 1 end\n", r).first, 0);
+        EXPECT_EQ(recordedModernNames(r.summary().header.modern), recordedModernNames(allModern()));
+        EXPECT_FALSE(r.summary().header.modern.pauseMark);
+    }
+    {
+        RecordingReader r;
+        ASSERT_EQ(opened(today + "at 0 end\n", r).first, 0);
+        EXPECT_TRUE(recordedModernNames(r.summary().header.modern).empty());
+    }
     const std::pair<std::string, std::string> bad[] = {
         {"modern pause-mark\n", "modern: \"pause-mark\" is not a setting a recording holds"},
         {"modern f1-help f1-help\n", "modern: f1-help is named twice"},
@@ -365,9 +382,10 @@ TEST(Modern, EventsAndRecordingsHoldTheWindowChangesAndTheSettings) {
         {"at 0 key-down 13\nmodern f1-help\n", "expected \"at T ...\""},
     };
     for (const auto& [lines, why] : bad) {
-        const EventsError e = parseRecording(today + lines + "at 1 end\n", r);
-        EXPECT_EQ(e.why, why);
-        EXPECT_EQ(e.line, lines.rfind("at", 0) == 0 ? 7 : 6);
+        RecordingReader r;
+        const auto [line, said] = opened(today + lines + "at 1 end\n", r);
+        EXPECT_EQ(said, why);
+        EXPECT_EQ(line, lines.rfind("at", 0) == 0 ? 7 : 6);
     }
 }
 
@@ -379,7 +397,9 @@ TEST(Modern, AModernRecordingReplaysHeadlessWithEveryCheckpoint) {
     const std::string folder = tempPath("saves") + "/";
     std::filesystem::create_directories(folder);
     {
-        Recorder rec(path, RecordingHeader{7, 1024, 768, 1, 4, allModern()});
+        RecordingHeader header{7, 1024, 768, 1, 4};
+        header.modern = allModern();
+        Recorder rec(path, header);
         Game g(allModern(), &rec);
         g.s().saveFolder = folder;
         g.key(vk::Return);
@@ -430,7 +450,9 @@ TEST(Modern, AMenuStartedGameFromAFileReplaysFromItsRecording) {
     const std::string path = tempPath("loaded.rec");
     {
         Modern m = only(&Modern::startMenu);
-        Recorder rec(path, RecordingHeader{7, 1024, 768, 1, 4, m});
+        RecordingHeader header{7, 1024, 768, 1, 4};
+        header.modern = m;
+        Recorder rec(path, header);
         Game g(m, &rec);
         g.w.startFrom(saved);
         g.key(vk::Return);

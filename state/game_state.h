@@ -14,8 +14,8 @@
 #include "state/game_object.h"
 #include "state/modern.h"
 #include "state/rng.h"
+#include "state/services.h"
 
-class Services;
 class SaveAccess;
 
 struct HudButton {
@@ -142,10 +142,11 @@ struct GameState {
     std::array<int32_t, 9> attackerRecord{};       // per clan: last object that hit one of its planets
     int32_t countNonPlanets = 0, countPlanets = 0; // counts for victory and defeat
     int32_t countPlayerNonPlanets = 0, countPlayerPlanets = 0;
+    std::string hudLine;                           // the HUD's line being written, kept so a tick allocates nothing
 
     // ---- services ------------------------------------------------------------
     Rng rng;                                       // the one source of randomness
-    Services* services = nullptr;                  // sounds, music, files, message box
+    Services* services = &silentServices();        // sounds, music, files, message box; never null
     SaveAccess* saveAccess = nullptr;              // a recording or a replay between the game and its saves
     int32_t gamesStarted = 0;                      // new galaxies set up this run
     Modern modern;                                 // the mended controls turned on (none by default)

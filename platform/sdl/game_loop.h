@@ -13,7 +13,7 @@
 #include "app/window.h"
 #include "platform/sdl/cursors.h"
 #include "platform/sdl/presenter.h"
-#include "platform/sdl/window_timers.h"
+#include "platform/window_timers.h"
 
 class GameLoop {
 public:

@@ -2,7 +2,6 @@
 // the digit keys, and the shortcuts for new game, load, save and pause.
 #include "input/global_commands.h"
 #include "input/handlers.h"
-#include "persist/save_panel.h"
 #include "state/helpers.h"
 
 namespace {
@@ -78,13 +77,13 @@ void FormKeyDown(GameState& s, int key, ShiftState shift) {
     } else if (key == vk::F2) {
         New(s);
     } else if (key == vk::F11) {
-        SaveGAme(s);
+        runPanelCommand(s, s.panelCommands.saveGame);
     } else if (key == vk::F10) {
-        OpenGame(s);
+        runPanelCommand(s, s.panelCommands.openGame);
     } else if (key == vk::Return) {
-        if (s.savePanel.visible) LoadSave(s);
+        if (s.savePanel.visible) runPanelCommand(s, s.panelCommands.loadSave);
     } else if (key == vk::Escape) {
-        if (s.savePanel.visible) CancelSave(s);
+        if (s.savePanel.visible) runPanelCommand(s, s.panelCommands.cancelSave);
     } else if (key == vk::Pause) {
         Pause(s);
     }

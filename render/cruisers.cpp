@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "render/game_art.h"
 #include "render/sprite.h"
 #include "state/helpers.h"
 

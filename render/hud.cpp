@@ -2,6 +2,7 @@
 // the small helpers the step files share.
 #include "render/hud.h"
 
+#include "render/game_art.h"
 #include "render/hud_parts.h"
 #include "state/services.h"
 #include "state/helpers.h"

@@ -2,6 +2,8 @@
 // line's list of what lies under the mouse.
 #include "render/hud_parts.h"
 
+#include "render/game_art.h"
+
 namespace hud {
 
 void drawAlerts(GameState& s) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/font.h"
+#include "render/game_art.h"
 #include "render/hud_parts.h"
 #include "render/hud_texts.h"
 #include "state/rank.h"

@@ -5,11 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/canvas.h"
-#include "render/game_art.h"
 #include "state/codes.h"
 #include "state/game_object.h"
 #include "state/modern.h"
@@ -17,6 +17,7 @@
 #include "state/services.h"
 
 class SaveAccess;
+struct Art;  // the pictures and sprite tables (render/game_art.h)
 
 struct HudButton {
     int32_t x = 0, y = 0;      // top-left corner of the 16 x 16 square, screen pixels
@@ -40,6 +41,19 @@ struct SavePanel {
     std::vector<std::string> files; // the "*.gma" list, refreshed when shown
     int selectedFile = -1;          // chosen row, -1 = none
     int scrollTop = 0;              // first row shown
+};
+
+struct GameState;
+
+// The commands of the load/save panel and of the help (their rules live in
+// persist/ and media/), set by the window: the keys and the screen buttons
+// reach them through here. One left unset does nothing.
+struct PanelCommands {
+    void (*openGame)(GameState&) = nullptr;
+    void (*saveGame)(GameState&) = nullptr;
+    void (*loadSave)(GameState&) = nullptr;
+    void (*cancelSave)(GameState&) = nullptr;
+    void (*help)(GameState&) = nullptr;
 };
 
 struct GameState {
@@ -120,7 +134,7 @@ struct GameState {
     // ---- bitmaps and sprites ------------------------------------------------
     platform::Bitmap backBuffer;                   // the frame, composed every tick
     platform::Bitmap minimapBitmap;                // 128 x 128
-    std::shared_ptr<const Art> art;                // the pictures and sprite tables, shared (render/game_art.h)
+    std::shared_ptr<const Art> art;                // the pictures and sprite tables, shared by every game
 
     // ---- window, timers and application (read by the platform after each handler)
     bool tmrMainEnabled = false;
@@ -134,6 +148,7 @@ struct GameState {
     bool helpOpenRequested = false;                // Help asked the window's browser to open the start page
     SavePanel savePanel;
     bool savePanelFocus = false;                   // the panel's file-name field has the keyboard
+    PanelCommands panelCommands;                   // set by the window
 
     // ---- values local to one tick -------------------------------------------
     int32_t viewRight = 0, viewBottom = 0;         // drawn area's right and bottom edges

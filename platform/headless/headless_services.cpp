@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "media/midi_length.h"
+#include "platform/midi_length.h"
 #include "platform/find_file.h"
 
 namespace fs = std::filesystem;

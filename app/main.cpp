@@ -1,89 +1,33 @@
-// Program entry: the options, SDL set-up, the game window TfrmZrStart over
-// the whole screen (or in a window), its message loop, and the standard error
-// box when start-up fails.
-#include <SDL.h>
-
+// Program entry: the options, then the game window TfrmZrStart over the
+// whole screen (or in a window) on SDL (platform/sdl/window_program.h), or
+// the options' own answer when they end the program.
 #include <chrono>
 #include <csignal>
 #include <ctime>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/frame_log.h"
 #include "app/key_settings.h"
 #include "app/modern_settings.h"
 #include "app/options.h"
 #include "app/recorder.h"
 #include "app/replay.h"
 #include "app/screen_scale.h"
-#include "app/tick_log.h"
 #include "app/window.h"
 #include "app/xdg_folders.h"
 #include "persist/save_folder.h"
-#include "platform/sdl/audio_mixer.h"
-#include "platform/sdl/cursors.h"
-#include "platform/sdl/game_loop.h"
 #include "platform/sdl/key_names.h"
-#include "platform/sdl/presenter.h"
-#include "platform/sdl/sdl_services.h"
-#include "platform/sdl/window_fit.h"
-#include "platform/sdl/window_identity.h"
-#include "platform/sdl/x11_errors.h"
+#include "platform/sdl/window_program.h"
+#include "resources/builtin/builtin_art.h"
+#include "resources/program_icon.h"
+
+#ifndef VEK_WINDOW_CLASS
+#define VEK_WINDOW_CLASS "vekorath"
+#endif
 
 namespace {
-
-std::string programFolder() {
-    std::string folder = "./";
-    if (char* base = SDL_GetBasePath()) {
-        folder = base;
-        SDL_free(base);
-        if (folder.empty() || folder.back() != '/') folder += '/';
-    }
-    return folder;
-}
-
-bool drawsNowhere() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
-}
-
-// An X display that is named but did not answer (a server still starting, a
-// busy one) gets a few more tries before the game gives up on it.
-bool retryX11() {
-    if (SDL_getenv("DISPLAY") == nullptr) return false;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_Delay(200);
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        const bool up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
-        if (up && !drawsNowhere()) return true;
-    }
-    return false;
-}
-
-// A framed window goes wholly on the desktop's usable area (display 0, less
-// its panels). When `asked` names where its size came from, a size larger
-// than that area is refused there, before any window opens (false, told).
-bool placeFramedWindow(WindowShape& shape, const std::string& asked) {
-    SDL_Rect r{shape.x, shape.y, shape.width, shape.height};
-    if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) {
-        shape.x = shape.y = SDL_WINDOWPOS_CENTERED;  // nothing known: the window system's choice
-        return true;
-    }
-    const DesktopArea usable{r.x, r.y, r.w, r.h};
-    if (!asked.empty()) {
-        if (const std::string why = windowFitFault(shape.width, shape.height, usable); !why.empty()) {
-            std::fprintf(stderr, "vekorath: %s: %s\n", asked.c_str(), why.c_str());
-            return false;
-        }
-    }
-    placeWindow(shape.width, shape.height, usable, shape.x, shape.y);
-    return true;
-}
 
 uint64_t clockSeed() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -102,6 +46,72 @@ std::string datedRecordingPath(std::string folder) {
     for (int k = 2; std::filesystem::exists(path, ec); ++k) path = folder + name + "-" + std::to_string(k) + ".rec";
     return path;
 }
+
+// The game of the options on the window's services: a new one, one loaded
+// or recorded, or the replay of a recording.
+class GameProgram : public WindowProgram {
+public:
+    GameProgram(const Settings& settings, RecordingReader recording, const KeyBindings& keys, double speed)
+        : settings_(settings), recording_(std::move(recording)), keys_(keys), speed_(speed) {}
+
+    std::string fitScreen(int width, int height, int scale, int& chosenScale) override {
+        const std::string why = fitGameScreen(width, height, scale, screen_);
+        chosenScale = screen_.scale;
+        return why;
+    }
+
+    WindowHandlers& makeGame(Services& services, const std::string& folder) override {
+        const bool replaying = !settings_.replay.empty();
+        const uint64_t seed =
+            replaying ? recording_.summary().header.seed : settings_.seedGiven ? settings_.seed : clockSeed();
+        if (replaying) {
+            player_ = std::make_unique<ReplayPlayer>(std::move(recording_));
+        } else if (!settings_.record.empty() || !settings_.recordDir.empty()) {
+            const std::string path = !settings_.record.empty() ? settings_.record : datedRecordingPath(settings_.recordDir);
+            RecordingHeader header{seed, screen_.width, screen_.height, screen_.scale, speed_};
+            header.keys = keys_;
+            header.modern = settings_.modern;
+            recorder_ = std::make_unique<Recorder>(path, header, settings_.recordStates);
+        }
+        game_ = std::make_unique<TfrmZrStart>(services, screen_.width, screen_.height, seed, folder);
+        game_->state().saveFolder = chooseSaveFolder(folder, dataHome());
+        // The mended controls: a replay's from its recording, the drawn and heard ones the player's.
+        game_->state().modern = player_ ? replayedModern(player_->header().modern, settings_.modern) : settings_.modern;
+        game_->state().keyBindings = player_ ? player_->header().keys : keys_;
+        nameKeysInHints(game_->state(), nameOfVirtualKey);
+        if (player_) {
+            // Loads come from the recording; nothing is saved.
+            game_->replay(player_.get());
+        } else {
+            game_->record(recorder_.get());
+            game_->startFrom(settings_.load);
+            game_->setAutosave(autosaveTicks(settings_.autosaveMinutes, settings_.speed));
+        }
+        return *game_;
+    }
+
+    int finish(bool ran) override {
+        int status = 0;
+        if (ran && player_) {
+            for (const std::string& line : player_->log()) std::printf("%s\n", line.c_str());
+            if (!player_->done()) std::printf("the replay was closed at tick %d\n", game_->mainTicks());
+            std::fflush(stdout);
+            status = player_->exitStatus();
+        }
+        game_.reset();
+        return status;
+    }
+
+private:
+    const Settings& settings_;
+    RecordingReader recording_;
+    KeyBindings keys_;
+    double speed_;
+    GameScreen screen_;
+    std::unique_ptr<Recorder> recorder_;
+    std::unique_ptr<ReplayPlayer> player_;
+    std::unique_ptr<TfrmZrStart> game_;
+};
 
 }  // namespace
 
@@ -138,127 +148,31 @@ int main(int argc, char** argv) {
         }
     }
     const bool replaying = !settings.replay.empty();
-    passLateWakeups();
-    SDL_SetHint(SDL_HINT_APP_NAME, "VEKorath");
-    nameWindowClass();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        showErrorBox(nullptr, std::string("Cannot start the display: ") + SDL_GetError());
-        return 1;
-    }
-    // Without a window system SDL falls back to drawing nowhere; the game would
-    // then run unseen until killed. Only when asked for by name is that wanted.
-    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && drawsNowhere() && !retryX11()) {
-        // The box is shown with SDL shut down: its X11 box does not work
-        // beside the driver that draws nowhere.
-        SDL_Quit();
-        showErrorBox(nullptr, "Cannot start the display: no window system is available.");
-        return 1;
-    }
-    SDL_Rect bounds{0, 0, 1024, 768};
-    if (SDL_GetDisplayBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) bounds = SDL_Rect{0, 0, 1024, 768};
-    WindowShape shape{bounds.x, bounds.y, bounds.w, bounds.h, false, 1};
-    int scale = settings.scale;
+    WindowRequest request;
+    request.scale = settings.scale;
     if (replaying) {
         // The game's screen as recorded, in a window of its own.
         const RecordingHeader& h = recording.summary().header;
-        shape = WindowShape{bounds.x, bounds.y, h.width * h.scale, h.height * h.scale, true, h.scale};
-        shape.resizable = settings.modern.resizable;
-        scale = h.scale;
+        request.framed = true;
+        request.width = h.width * h.scale;
+        request.height = h.height * h.scale;
+        request.scale = h.scale;
     } else if (settings.windowed) {
-        shape.framed = true;
-        shape.width = settings.windowWidth;
-        shape.height = settings.windowHeight;
-        shape.resizable = settings.modern.resizable;
+        request.framed = true;
+        request.width = settings.windowWidth;
+        request.height = settings.windowHeight;
+        request.sizeFrom = settings.windowedFrom;
     }
-    if (shape.framed && !placeFramedWindow(shape, settings.windowed && !replaying ? settings.windowedFrom : "")) {
-        SDL_Quit();
-        return 2;
-    }
-    GameScreen screen;
-    if (const std::string why = fitGameScreen(shape.width, shape.height, scale, screen); !why.empty()) {
-        SDL_Quit();
-        std::fprintf(stderr, "vekorath: --scale: %s\n", why.c_str());
-        return 2;
-    }
-    shape.scale = screen.scale;
-    const std::string folder = programFolder();
-    const char* tickLogPath = SDL_getenv("VEKORATH_TICK_LOG");
-    TickLog tickLog(tickLogPath != nullptr ? tickLogPath : "");
-    const char* frameLogPath = SDL_getenv("VEKORATH_FRAME_LOG");
-    FrameLog frameLog(frameLogPath != nullptr ? frameLogPath : "");
-
-    // A start-up failure is told once everything is shut down: SDL's X11 box
-    // runs in a forked copy of the process, and a fork beside the audio and
-    // timer threads can leave the copy waiting on a lock no thread will free.
-    std::string failure;
-    int status = 0;
-    {
-        const double speed = replaying && !settings.speedOnCommandLine ? recording.summary().header.speed : settings.speed;
-        const uint64_t seed = replaying ? recording.summary().header.seed : settings.seedGiven ? settings.seed : clockSeed();
-        std::unique_ptr<Recorder> recorder;
-        std::unique_ptr<ReplayPlayer> player;
-        if (replaying) {
-            player = std::make_unique<ReplayPlayer>(std::move(recording));
-        } else if (!settings.record.empty() || !settings.recordDir.empty()) {
-            const std::string path = !settings.record.empty() ? settings.record : datedRecordingPath(settings.recordDir);
-            RecordingHeader header{seed, screen.width, screen.height, screen.scale, speed};
-            header.keys = keys;
-            header.modern = settings.modern;
-            recorder = std::make_unique<Recorder>(path, header, settings.recordStates);
-        }
-        // No audio device is no error: the game then runs silent.
-        AudioMixer mixer;
-        if (settings.music || settings.sound) mixer.open();
-        mixer.setGains(settings.musicVolume / 100.0f, settings.soundVolume / 100.0f);
-        SdlServices services(mixer, folder, settings.music, settings.sound);
-        services.setMixedEffects(settings.modern.mixedEffects);
-        std::unique_ptr<TfrmZrStart> game;
-        try {
-            game = std::make_unique<TfrmZrStart>(services, screen.width, screen.height, seed, folder);
-            game->state().saveFolder = chooseSaveFolder(folder, dataHome());
-            // The mended controls: a replay's from its recording, the drawn and heard ones the player's.
-            game->state().modern = player ? replayedModern(player->header().modern, settings.modern) : settings.modern;
-            game->state().keyBindings = player ? player->header().keys : keys;
-            nameKeysInHints(game->state(), nameOfVirtualKey);
-            if (player) {
-                // Loads come from the recording; nothing is saved.
-                game->replay(player.get());
-            } else {
-                game->record(recorder.get());
-                game->startFrom(settings.load);
-                game->setAutosave(autosaveTicks(settings.autosaveMinutes, settings.speed));
-            }
-        } catch (const std::exception& e) {
-            failure = e.what();
-        } catch (...) {
-            failure = "Unknown error";
-        }
-        if (game) {
-            Presenter presenter;
-            if (!presenter.open(shape)) {
-                failure = std::string("Cannot open the game window: ") + SDL_GetError();
-            } else {
-                services.setParentWindow(presenter.window());
-                CursorSet cursors;
-                GameLoop loop(*game, presenter, cursors, speed, &tickLog, &frameLog);
-                services.gameWindowBox = [&loop](const std::string& title, const std::string& text) {
-                    return loop.drawnBox(title, text);
-                };
-                loop.run();
-                services.gameWindowBox = nullptr;
-                services.setParentWindow(nullptr);
-                if (player) {
-                    for (const std::string& line : player->log()) std::printf("%s\n", line.c_str());
-                    if (!player->done()) std::printf("the replay was closed at tick %d\n", game->mainTicks());
-                    std::fflush(stdout);
-                    status = player->exitStatus();
-                }
-                game.reset();
-            }
-        }
-    }
-    SDL_Quit();
-    if (failure.empty()) return status;
-    showErrorBox(nullptr, failure);
-    return 1;
+    request.resizable = settings.modern.resizable;
+    request.mixedEffects = settings.modern.mixedEffects;
+    request.music = settings.music;
+    request.sound = settings.sound;
+    request.musicVolume = settings.musicVolume;
+    request.soundVolume = settings.soundVolume;
+    request.speed = replaying && !settings.speedOnCommandLine ? recording.summary().header.speed : settings.speed;
+    for (int slot = 1; slot <= 6; ++slot) request.cursors[slot - 1] = builtinCursor(slot);
+    request.windowClass = VEK_WINDOW_CLASS;
+    request.icon = programIcon(WindowRequest::IconSize);
+    GameProgram program(settings, std::move(recording), keys, request.speed);
+    return runWindowProgram(request, program);
 }

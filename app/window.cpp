@@ -11,10 +11,11 @@
 #include "input/panel_clicks.h"
 #include "media/help.h"
 #include "media/help_browser.h"
-#include "persist/save_panel.h"
 #include "persist/save_file.h"
+#include "persist/save_panel.h"
 #include "persist/save_panel_view.h"
 #include "render/pause_mark.h"
+#include "render/game_art.h"
 #include "sim/tick.h"
 #include "state/helpers.h"
 #include "app/events_file.h"
@@ -66,6 +67,8 @@ TfrmZrStart::TfrmZrStart(Services& services, int screenWidth, int screenHeight, 
     readCallsignWords(s);
     // 16. The pictures and the sprite tables: built in, shared by every window.
     s.art = gameArt();
+    // The panel's and the help's commands, for the keys and the screen buttons.
+    s.panelCommands = PanelCommands{OpenGame, SaveGAme, LoadSave, CancelSave, Help};
     help_ = std::make_unique<HelpBrowser>(programFolder, screenWidth, screenHeight);
 }
 
@@ -76,6 +79,12 @@ void TfrmZrStart::answerHelpRequest() {
 }
 
 TfrmZrStart::~TfrmZrStart() = default;
+
+WindowFields TfrmZrStart::windowFields() const {
+    const GameState& s = *state_;
+    return WindowFields{s.tmrMainEnabled, s.tmrStartEnabled, s.tmrStartInterval, s.idleHookInstalled, s.cursorSlot,
+                        s.terminate};
+}
 
 void TfrmZrStart::record(Recorder* recorder) {
     recorder_ = recorder;

@@ -17,6 +17,7 @@
 #include "sim/sector_index.h"
 #include "state/game_state.h"
 #include "state/services.h"
+#include "state/window_handlers.h"
 
 // Start-up failed (the callsign words file is missing or unreadable).
 class StartupError : public std::runtime_error {
@@ -29,58 +30,59 @@ class Recorder;
 class ReplayPlayer;
 struct InputEvent;
 
-class TfrmZrStart {
+class TfrmZrStart : public WindowHandlers {
 public:
     // The constructor's steps in order. programFolder ends with '/'.
     // Throws StartupError when "Vekorath.unt" cannot be read.
     TfrmZrStart(Services& services, int screenWidth, int screenHeight, uint64_t seed,
                 const std::string& programFolder);
-    ~TfrmZrStart();
+    ~TfrmZrStart() override;
 
     GameState& state() { return *state_; }
     const GameState& state() const { return *state_; }
 
     // Window creation event: the title starfield and the start timer.
-    void FormCreate();
+    void FormCreate() override;
     // The idle hook: one title frame while installed.
-    void WhenIdle();
+    void WhenIdle() override;
     // tmrStart fired: a new galaxy (the first one then replaced by the game
     // of startFrom, when one was given).
-    void onStartTimer();
+    void onStartTimer() override;
     // tmrMain fired: one tick.
-    void onMainTimer();
+    void onMainTimer() override;
     // The window is closing.
-    void FormDestroy();
+    void FormDestroy() override;
 
     // doubleClick: the window system counted this press as the second of a
     // double click (its own time and distance); the window keeps no clock.
-    void mouseDown(MouseButton b, ShiftState sh, int x, int y, bool doubleClick = false);
-    void mouseMove(ShiftState sh, int x, int y);
-    void mouseUp(MouseButton b, ShiftState sh, int x, int y);
-    void mouseWheel(int delta);
-    void keyDown(int key, ShiftState sh);
-    void keyUp(int key, ShiftState sh);
+    void mouseDown(MouseButton b, ShiftState sh, int x, int y, bool doubleClick = false) override;
+    void mouseMove(ShiftState sh, int x, int y) override;
+    void mouseUp(MouseButton b, ShiftState sh, int x, int y) override;
+    void mouseWheel(int delta) override;
+    void keyDown(int key, ShiftState sh) override;
+    void keyUp(int key, ShiftState sh) override;
     // Typed text for the focused text field.
-    void textInput(const std::string& text);
+    void textInput(const std::string& text) override;
     // The window's own changes: the pointer left it; it lost the keyboard
     // focus (minimising counts) or has it again. Edge scrolling stops until
     // the pointer moves in the window again; auto-pause hears the focus.
-    void mouseLeave();
-    void focusLost();
-    void focusGained();
+    void mouseLeave() override;
+    void focusLost() override;
+    void focusGained() override;
 
     // The picture the window shows now: the title, or the last tick's frame
     // with the panels over it. Composed on demand; the platform may keep the
     // bitmap's pixels in the window's memory (Bitmap::moveInto).
-    platform::Bitmap& composeFrame();
+    platform::Bitmap& composeFrame() override;
     // True once a tick or the title drew something new since the last compose
     // (or the pause mark is to come or go).
-    bool frameDirty() const { return frameDirty_ || (state_->modern.pauseMark && markShown_ != paused()); }
+    bool frameDirty() const override { return frameDirty_ || (state_->modern.pauseMark && markShown_ != paused()); }
     // A game is on screen and its tick stopped by Pause (not by the help, nor
     // between two games).
     bool paused() const;
 
-    int mainTicks() const { return mainTicks_; }
+    int mainTicks() const override { return mainTicks_; }
+    WindowFields windowFields() const override;
 
     // The first game is loaded from path, as the load panel loads a file,
     // instead of being the new galaxy.

@@ -19,7 +19,7 @@
 # intervals) are not, so the machine's load is printed beside them.
 #
 # The game writes a line per frame shown when VEKORATH_FRAME_LOG names a file
-# (app/frame_log.h): the wall clock, its CPU time so far and its ticks.
+# (platform/sdl/run_log.h): the wall clock, its CPU time so far and its ticks.
 # Builds build/bench (Release with the benchmarks, which write the battle
 # situation) unless --game names the program to measure.
 set -euo pipefail

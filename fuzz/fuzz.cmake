@@ -9,7 +9,7 @@ endif()
 # -O1 whatever the build type: libFuzzer wants many runs a second.
 set(VEK_FUZZ_FLAGS -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
   -fno-omit-frame-pointer)
-foreach(t vekorath_drawing vekorath_core vekorath_headless_platform)
+foreach(t ${VEK_GAME_LIBRARIES} vekorath_headless_platform)
   target_compile_options(${t} PRIVATE ${VEK_FUZZ_FLAGS})
 endforeach()
 # Comparison tracing guides the fuzzer through the checks of the file and
@@ -20,9 +20,9 @@ file(GLOB VEK_FUZZ_NO_CMP CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/resources/*.cpp ${CMAKE_SOURCE_DIR}/media/*.cpp ${CMAKE_SOURCE_DIR}/state/*.cpp
   ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/tests/support/invariants.cpp)
 set_source_files_properties(${VEK_FUZZ_NO_CMP} PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
-# Everything that links the instrumented libraries (the core links the drawing)
-# needs the sanitizer runtimes.
-target_link_options(vekorath_drawing INTERFACE -fsanitize=address,undefined)
+# Everything that links the instrumented libraries (all of them link the
+# canvas) needs the sanitizer runtimes.
+target_link_options(vekorath_canvas INTERFACE -fsanitize=address,undefined)
 
 foreach(name load_saved_game events)
   add_executable(fuzz_${name}
@@ -32,6 +32,7 @@ foreach(name load_saved_game events)
     ${CMAKE_SOURCE_DIR}/tools/headless/virtual_time.cpp)
   target_compile_options(fuzz_${name} PRIVATE ${VEK_FUZZ_FLAGS})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(fuzz_${name} PRIVATE vekorath_headless_platform)
   target_compile_definitions(fuzz_${name} PRIVATE VEK_BUILD_DIR="${CMAKE_BINARY_DIR}")
   add_dependencies(fuzz_${name} vekorath-audio vekorath-help)

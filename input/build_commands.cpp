@@ -2,42 +2,27 @@
 // refusals, and the sixteen planetary buildings, all paid by clan 1.
 #include "input/build_commands.h"
 
+#include "state/cruiser_kinds.h"
 #include "state/helpers.h"
 
 namespace {
 
 constexpr const char* TooManyCruisers = "You cannot control more than 800 cruisers";
-constexpr int CruiserLimit = 800;
 
-// One cruiser kind: what its start needs, what it costs and what it builds.
-struct CruiserRow {
-    int kind;
-    int fuel, iron;        // needed and paid
-    int peopleNeeded;      // 0 = no people needed
-    int peopleTaken;
-    int buildTotal, attack, maxSpeed;
-    const char* peopleRefusal;
-};
-
-// The Gengar-01 asks for 3 people, as its button's hint says, and its refusal says so too.
-constexpr CruiserRow zerkovanRow{kind::Zerkovan, 200, 0, 3, 2, 200, 2, 12, "Not enough peoples (3 needed)"};
-constexpr CruiserRow cloysterRow{kind::Cloyster, 1000, 0, 0, 0, 100, 199, 24, nullptr};
-constexpr CruiserRow rhydonRow{kind::Rhydon, 1500, 0, 400, 200, 500, 0, 8, "Not enough peoples (400 needed)"};
-constexpr CruiserRow moltresRow{kind::Moltres, 400, 500, 6, 4, 400, 5, 10, "Not enough peoples (6 needed)"};
-constexpr CruiserRow gengarRow{kind::Gengar, 1000, 100, 3, 2, 500, 3, 18, "Not enough peoples (3 needed)"};
-
-const CruiserRow* rowOfKind(int k) {
+// The refusal when the planet has too few people for the kind. The Gengar-01
+// asks for 3 people, as its button's hint says, and its refusal says so too.
+const char* peopleRefusal(int k) {
     switch (k) {
-    case kind::Zerkovan: return &zerkovanRow;
-    case kind::Cloyster: return &cloysterRow;
-    case kind::Rhydon: return &rhydonRow;
-    case kind::Moltres: return &moltresRow;
-    case kind::Gengar: return &gengarRow;
+    case kind::Zerkovan: return "Not enough peoples (3 needed)";
+    case kind::Rhydon: return "Not enough peoples (400 needed)";
+    case kind::Moltres: return "Not enough peoples (6 needed)";
+    case kind::Gengar: return "Not enough peoples (3 needed)";
     default: return nullptr;
     }
 }
 
-void cruiserCommand(GameState& s, const CruiserRow& row) {
+void cruiserCommand(GameState& s, int code) {
+    const CruiserKind& row = *cruiserKindOf(code);
     const int p = commandPlanet(s);
     if (p == 0) return;
     GameObject& planet = s.obj(p);
@@ -48,11 +33,11 @@ void cruiserCommand(GameState& s, const CruiserRow& row) {
     const bool belowLimit = s.clanCruisers[PlayerClan] < CruiserLimit;
 
     if (enoughFuel && enoughIron && enoughPeople && planet.buildKind == 0 && belowLimit) {
-        planet.buildKind = static_cast<uint8_t>(row.kind);
+        planet.buildKind = static_cast<uint8_t>(row.code);
         planet.buildProgress = 0;
-        planet.buildTotal = row.buildTotal;
+        planet.buildTotal = row.work;
         planet.attack = row.attack;
-        planet.maxSpeed = row.maxSpeed;
+        planet.maxSpeed = row.topSpeed;
         s.clanFuel[PlayerClan] -= row.fuel;
         s.clanIron[PlayerClan] -= row.iron;
         planet.people -= row.peopleTaken;
@@ -60,7 +45,7 @@ void cruiserCommand(GameState& s, const CruiserRow& row) {
     }
     if (planet.buildKind != 0) {
         // The refund is what the build under way cost, whatever its progress.
-        const CruiserRow* paid = rowOfKind(planet.buildKind);
+        const CruiserKind* paid = cruiserKindOf(planet.buildKind);
         if (paid == nullptr) paid = &row;
         planet.buildKind = 0;
         planet.repeatBuild = 0;
@@ -69,7 +54,7 @@ void cruiserCommand(GameState& s, const CruiserRow& row) {
         planet.people = wrapAdd(planet.people, paid->peopleTaken);
         return;
     }
-    if (!enoughPeople) return postRefusal(s, row.peopleRefusal);
+    if (!enoughPeople) return postRefusal(s, peopleRefusal(row.code));
     if (!belowLimit) return postRefusal(s, TooManyCruisers);
     if (!enoughIron) return postRefusal(s, "Not enough iron");
     if (!enoughFuel) return postRefusal(s, "Not enough fuel");
@@ -110,11 +95,11 @@ int commandPlanet(const GameState& s) {
     return f;
 }
 
-void ZerkovanStart(GameState& s) { cruiserCommand(s, zerkovanRow); }
-void CloysterStart(GameState& s) { cruiserCommand(s, cloysterRow); }
-void BuilderStart(GameState& s) { cruiserCommand(s, rhydonRow); }
-void MoltresStart(GameState& s) { cruiserCommand(s, moltresRow); }
-void GengarStart(GameState& s) { cruiserCommand(s, gengarRow); }
+void ZerkovanStart(GameState& s) { cruiserCommand(s, kind::Zerkovan); }
+void CloysterStart(GameState& s) { cruiserCommand(s, kind::Cloyster); }
+void BuilderStart(GameState& s) { cruiserCommand(s, kind::Rhydon); }
+void MoltresStart(GameState& s) { cruiserCommand(s, kind::Moltres); }
+void GengarStart(GameState& s) { cruiserCommand(s, kind::Gengar); }
 
 void lblShieldClick(GameState& s) {
     buildingCommand(s, {[](GameObject& p) { p.hasShield = 1; }, 2400, 0, -1, 0});

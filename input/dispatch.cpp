@@ -5,8 +5,6 @@
 #include "input/build_commands.h"
 #include "input/formations.h"
 #include "input/global_commands.h"
-#include "media/help.h"
-#include "persist/save_panel.h"
 #include "state/helpers.h"
 
 namespace {
@@ -34,11 +32,11 @@ void dispatchHoveredCommand(GameState& s, ShiftState shift) {
 void runCommand(GameState& s, int command, ShiftState shift) {
     switch (command) {
     case cmd::New: New(s); break;
-    case cmd::OpenGame: OpenGame(s); break;
-    case cmd::SaveGame: SaveGAme(s); break;
+    case cmd::OpenGame: runPanelCommand(s, s.panelCommands.openGame); break;
+    case cmd::SaveGame: runPanelCommand(s, s.panelCommands.saveGame); break;
     case cmd::Pause: Pause(s); break;
     case cmd::Home: Home(s); break;
-    case cmd::Help: Help(s); break;
+    case cmd::Help: runPanelCommand(s, s.panelCommands.help); break;
     case cmd::Quit: Quit(s); break;
     case cmd::Zerkovan: ZerkovanStart(s); break;
     case cmd::Cloyster: CloysterStart(s); break;

@@ -4,14 +4,8 @@
 #pragma once
 
 #include "state/game_state.h"
+#include "state/window_handlers.h"  // MouseButton, ShiftState
 
-enum class MouseButton { Left, Right, Middle };
-
-struct ShiftState {
-    bool shift = false;
-    bool ctrl = false;
-    bool alt = false;  // only the help's history keys read it
-};
 
 void DrawBoxMouseDown(GameState& s, MouseButton button, ShiftState shift, int x, int y);
 void DrawBoxMouseMove(GameState& s, ShiftState shift, int x, int y);
@@ -21,3 +15,8 @@ void FormKeyUp(GameState& s, int key, ShiftState shift);
 
 // Runs the operation of a command code (screen buttons 1..25, buildings 113..128).
 void runCommand(GameState& s, int command, ShiftState shift);
+
+// A command of the load/save panel or of the help, through the window's table.
+inline void runPanelCommand(GameState& s, void (*command)(GameState&)) {
+    if (command != nullptr) command(s);
+}

@@ -3,8 +3,6 @@
 // key action on the key the bindings give it (the settings' [keys]).
 #include "input/global_commands.h"
 #include "input/handlers.h"
-#include "media/help.h"
-#include "persist/save_panel.h"
 #include "state/helpers.h"
 
 namespace {
@@ -93,17 +91,17 @@ void FormKeyDown(GameState& s, int key, ShiftState shift) {
     } else if (action == ka::NewGame) {
         New(s);
     } else if (action == ka::SaveGame) {
-        SaveGAme(s);
+        runPanelCommand(s, s.panelCommands.saveGame);
     } else if (action == ka::LoadGame) {
-        OpenGame(s);
+        runPanelCommand(s, s.panelCommands.openGame);
     } else if (action == ka::PanelOk) {
-        if (s.savePanel.visible) LoadSave(s);
+        if (s.savePanel.visible) runPanelCommand(s, s.panelCommands.loadSave);
     } else if (action == ka::PanelCancel) {
-        if (s.savePanel.visible) CancelSave(s);
+        if (s.savePanel.visible) runPanelCommand(s, s.panelCommands.cancelSave);
     } else if (action == ka::Pause) {
         Pause(s);
     } else if (action == ka::Help) {
-        Help(s);
+        runPanelCommand(s, s.panelCommands.help);
     } else {
         runCommand(s, KeyActions[static_cast<size_t>(action)].command, shift);
     }

@@ -38,5 +38,5 @@ std::string shownFile(const std::string& path) {
 void showCannotMessage(const GameState& s, const std::string& path, const std::string& reason) {
     const std::string detail = reason + ": " + shownFile(path);
     std::fprintf(stderr, "%s\n", detail.c_str());
-    if (s.services) s.services->messageBox("I cannot :-<", detail);
+    s.services->messageBox("I cannot :-<", detail);
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -62,18 +63,22 @@ struct Glyph {
     int top = 0;     // ink's top edge from the top of the text cell
     int width = 0;   // ink size; 0 for a glyph without ink
     int height = 0;
-    size_t offset = 0;  // first coverage byte in FontCache::coverage
+    size_t offset = 0;  // first coverage byte in its FontCache's coverage or moreCoverage
 };
 
-// Every glyph of one (face, height), ready to blend: the Latin-1 ones built
-// up front, the others (for UTF-8 texts) on first use.
+// Every glyph of one (face, height), ready to blend, shared by every game of
+// the process: the Latin-1 ones built up front and never changed after, the
+// others (for UTF-8 texts) on first use under ttfMutex, with their coverage
+// apart so that adding one never moves what a Latin-1 text reads.
 struct FontCache {
     bool usable = false;
     int cellHeight = 0;
     std::array<Glyph, 256> glyphs{};
     std::vector<uint8_t> coverage;
+    // Under ttfMutex:
     TTF_Font* font = nullptr;  // open once a character beyond Latin-1 was asked for; kept for the run
     std::unordered_map<uint32_t, Glyph> more;
+    std::vector<uint8_t> moreCoverage;
     bool boxMade = false;
     Glyph box;                 // an empty frame for a character the font does not have
     FontCache() = default;
@@ -149,8 +154,11 @@ const std::string& facePath(FontFace face) {
 // SDL2_ttf needs no video subsystem; it is asked only when a cache is built.
 bool ttfReady() { return TTF_WasInit() > 0 || TTF_Init() == 0; }
 
-// Renders one glyph and keeps the coverage of its inked box.
-void renderGlyph(FontCache& cache, TTF_Font* font, uint32_t cp, Glyph& g) {
+// SDL2_ttf and FreeType share one library object: one thread at a time.
+std::mutex ttfMutex;
+
+// Renders one glyph and appends the coverage of its inked box.
+void renderGlyph(std::vector<uint8_t>& coverage, TTF_Font* font, uint32_t cp, Glyph& g) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, cp, &minX, &maxX, &minY, &maxY, &advance) != 0) return;
     g.advance = advance;
@@ -180,9 +188,9 @@ void renderGlyph(FontCache& cache, TTF_Font* font, uint32_t cp, Glyph& g) {
             g.top = y0;
             g.width = x1 - x0 + 1;
             g.height = y1 - y0 + 1;
-            g.offset = cache.coverage.size();
+            g.offset = coverage.size();
             for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x) cache.coverage.push_back(alpha(x, y));
+                for (int x = x0; x <= x1; ++x) coverage.push_back(alpha(x, y));
         }
         SDL_UnlockSurface(surface);
     }
@@ -199,23 +207,32 @@ void buildCache(FontCache& cache, FontFace face, int height) {
     cache.cellHeight = TTF_FontHeight(font);
     // Control characters (C0 and C1) have no glyph and no width.
     for (int c = 32; c < 256; ++c)
-        if (c < 127 || c >= 160) renderGlyph(cache, font, codePoint(face, static_cast<unsigned char>(c)), cache.glyphs[c]);
+        if (c < 127 || c >= 160) renderGlyph(cache.coverage, font, codePoint(face, static_cast<unsigned char>(c)), cache.glyphs[c]);
     TTF_CloseFont(font);
     cache.usable = true;
 }
 
-// The cache of a font, built on its first use; null for a height below 1.
+// The caches of every (face, height), each built once on its first use by
+// whichever thread asks first.
+struct CacheSlot {
+    std::once_flag built;
+    std::unique_ptr<FontCache> cache;
+};
+std::array<std::array<CacheSlot, MaxHeight + 1>, FaceCount> caches;
+
+// The cache of a font; null for a height below 1.
 FontCache* cacheFor(const FontSpec& spec) {
-    static std::array<std::array<std::unique_ptr<FontCache>, MaxHeight + 1>, FaceCount> caches;
     if (spec.height < 1) return nullptr;
     const int face = std::clamp(int(spec.face), 0, FaceCount - 1);
     const int height = std::min(spec.height, MaxHeight);
-    std::unique_ptr<FontCache>& slot = caches[face][height];
-    if (!slot) {
-        slot = std::make_unique<FontCache>();
-        buildCache(*slot, FontFace(face), height);
-    }
-    return slot.get();
+    CacheSlot& slot = caches[face][height];
+    std::call_once(slot.built, [&] {
+        auto cache = std::make_unique<FontCache>();
+        const std::lock_guard<std::mutex> lock(ttfMutex);
+        buildCache(*cache, FontFace(face), height);
+        slot.cache = std::move(cache);
+    });
+    return slot.cache.get();
 }
 
 // The frame shown for a character the font has none for: as wide as a digit,
@@ -231,17 +248,17 @@ const Glyph& boxGlyph(FontCache& cache) {
     g.width = g.advance - 2;
     g.top = capital.height > 0 ? capital.top : 0;
     g.height = capital.height > 0 ? capital.height : std::max(cache.cellHeight * 2 / 3, 3);
-    g.offset = cache.coverage.size();
+    g.offset = cache.moreCoverage.size();
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x) {
             const bool edge = x == 0 || y == 0 || x == g.width - 1 || y == g.height - 1;
-            cache.coverage.push_back(edge ? 255 : 0);
+            cache.moreCoverage.push_back(edge ? 255 : 0);
         }
     return g;
 }
 
-// The glyph of a code point of a UTF-8 text: Latin-1 from the table, any other
-// rendered on first use when the font has it, else the box.
+// The glyph of a code point of a UTF-8 text (under ttfMutex): Latin-1 from the
+// table, any other rendered on first use when the font has it, else the box.
 const Glyph& glyphFor(FontCache& cache, const FontSpec& spec, uint32_t cp) {
     if (cp < 256) return cache.glyphs[cp];
     if (const auto it = cache.more.find(cp); it != cache.more.end()) return it->second;
@@ -251,7 +268,7 @@ const Glyph& glyphFor(FontCache& cache, const FontSpec& spec, uint32_t cp) {
     }
     if (cache.font == nullptr || TTF_GlyphIsProvided32(cache.font, cp) == 0) return boxGlyph(cache);
     Glyph g;
-    renderGlyph(cache, cache.font, cp, g);
+    renderGlyph(cache.moreCoverage, cache.font, cp, g);
     if (g.advance <= 0 && g.width == 0) return boxGlyph(cache);
     return cache.more.emplace(cp, g).first->second;
 }
@@ -308,10 +325,13 @@ void drawUtf8Text(Bitmap& dst, int x, int y, const FontSpec& spec, std::string_v
     if (text.empty()) return;
     FontCache* cache = cacheFor(spec);
     if (!cache || !cache->usable) return;
+    const std::lock_guard<std::mutex> lock(ttfMutex);
     int64_t penX = x;
     for (size_t i = 0; i < text.size();) {
-        const Glyph& g = glyphFor(*cache, spec, utf8Decode(text, i));
-        if (g.width > 0) blendGlyph(dst, penX + g.left, int64_t(y) + g.top, g, cache->coverage.data() + g.offset, spec.colour);
+        const uint32_t cp = utf8Decode(text, i);
+        const Glyph& g = glyphFor(*cache, spec, cp);
+        const uint8_t* coverage = (cp < 256 ? cache->coverage : cache->moreCoverage).data();
+        if (g.width > 0) blendGlyph(dst, penX + g.left, int64_t(y) + g.top, g, coverage + g.offset, spec.colour);
         penX += g.advance;
     }
 }
@@ -319,6 +339,7 @@ void drawUtf8Text(Bitmap& dst, int x, int y, const FontSpec& spec, std::string_v
 int measureUtf8TextWidth(const FontSpec& spec, std::string_view text) {
     FontCache* cache = cacheFor(spec);
     if (!cache || !cache->usable) return 0;
+    const std::lock_guard<std::mutex> lock(ttfMutex);
     int64_t width = 0;
     for (size_t i = 0; i < text.size();) width += glyphFor(*cache, spec, utf8Decode(text, i)).advance;
     return int(std::min<int64_t>(width, INT32_MAX));

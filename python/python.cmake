@@ -8,10 +8,11 @@ set(PYBIND11_FINDPYTHON ON)
 find_package(Python COMPONENTS Interpreter Development.Module REQUIRED)
 find_package(pybind11 CONFIG REQUIRED)
 
-set_property(TARGET vekorath_drawing vekorath_builtin_art vekorath_core vekorath_headless_platform
+set_property(TARGET ${VEK_GAME_LIBRARIES} vekorath_builtin_art vekorath_headless_platform
   vekorath_headless_game PROPERTY POSITION_INDEPENDENT_CODE ON)
 file(GLOB PYTHON_MODULE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/python/src/*.cpp)
 pybind11_add_module(_vekorath ${PYTHON_MODULE_SOURCES})
+target_include_directories(_vekorath PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(_vekorath PRIVATE vekorath_headless_game)
 set_target_properties(_vekorath PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/python/vekorath)
 # The game's files beside the build: the sounds, music and help the module reads.
@@ -49,5 +50,6 @@ if(VEK_BENCH)
   list(FILTER PYTHON_MODULE_SOURCES EXCLUDE REGEX ".*/module\\.cpp$")
   add_executable(vekorath-agent-allocations ${CMAKE_SOURCE_DIR}/bench/agents/allocations.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/counting_allocator.cpp ${PYTHON_MODULE_SOURCES})
+  target_include_directories(vekorath-agent-allocations PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(vekorath-agent-allocations PRIVATE vekorath_headless_game)
 endif()

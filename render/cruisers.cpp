@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "render/clan_marks.h"
+#include "render/game_art.h"
 #include "render/sprite.h"
 #include "state/helpers.h"
 

@@ -15,7 +15,12 @@ std::shared_ptr<Art> makeArt(platform::Bitmap atlas, platform::Bitmap boomSheet)
     return art;
 }
 
-std::shared_ptr<const Art> gameArt() {
-    static const std::shared_ptr<const Art> art = makeArt(builtinAtlas(), builtinExplosionSheet());
-    return art;
-}
+namespace {
+
+// Made as the program starts, before main and so before any game or thread,
+// and never changed after: every game of the process shares it as it is.
+const std::shared_ptr<const Art> builtinArt = makeArt(builtinAtlas(), builtinExplosionSheet());
+
+}  // namespace
+
+std::shared_ptr<const Art> gameArt() { return builtinArt; }

@@ -1,5 +1,6 @@
 // Art: the game's pictures and the sprite tables over them, made once per
-// process from the built-in pictures and shared by every game state. Its
+// process from the built-in pictures, before any game, and shared unchanged
+// by every game state. Its
 // sprites point into its own bitmaps, so it is neither copied nor moved: a
 // copied state shares the same art and can never draw from a dead one.
 #pragma once
@@ -23,8 +24,8 @@ struct Art {
     Art& operator=(const Art&) = delete;
 };
 
-// The built-in pictures and their tables, made on the first call (from any
-// thread); every call returns the same art.
+// The built-in pictures and their tables, made once as the program starts;
+// every call returns the same art.
 std::shared_ptr<const Art> gameArt();
 // The sprite tables built over pictures of one's own (tests paint theirs).
 std::shared_ptr<Art> makeArt(platform::Bitmap atlas, platform::Bitmap boomSheet);

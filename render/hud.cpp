@@ -2,16 +2,16 @@
 // the small helpers the step files share.
 #include "render/hud.h"
 
+#include "render/game_art.h"
 #include "render/hud_parts.h"
 #include "state/services.h"
 #include "state/helpers.h"
 
 namespace hud {
 
-std::string& line() {
-    static std::string buffer;
-    buffer.clear();
-    return buffer;
+std::string& line(GameState& s) {
+    s.hudLine.clear();
+    return s.hudLine;
 }
 
 int focusedAlive(const GameState& s) {
@@ -39,12 +39,12 @@ void text(GameState& s, const platform::FontSpec& font, int x, int y, std::strin
     }
     s.backBuffer.font = font;
     s.backBuffer.textOut(x, y, t);
-    if (s.services) s.services->hudTextDrawn(x, y, font, t);
+    s.services->hudTextDrawn(x, y, font, t);
 }
 
 void numberLine(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view label, int32_t value,
                 std::string_view suffix, Ground ground) {
-    std::string& t = line();
+    std::string& t = line(s);
     t += label;
     appendInt(t, value);
     t += suffix;
@@ -53,7 +53,7 @@ void numberLine(GameState& s, const platform::FontSpec& font, int x, int y, std:
 
 void ratioLine(GameState& s, const platform::FontSpec& font, int x, int y, std::string_view label, int32_t a,
                int32_t b) {
-    std::string& t = line();
+    std::string& t = line(s);
     t += label;
     appendInt(t, a);
     t += '/';

@@ -2,6 +2,8 @@
 // line's list of what lies under the mouse.
 #include "render/hud_parts.h"
 
+#include "render/game_art.h"
+
 namespace hud {
 
 void drawAlerts(GameState& s) {
@@ -15,7 +17,7 @@ void drawAlerts(GameState& s) {
 
 void composeStatusText(GameState& s) {
     if (!s.statusText.empty()) return;
-    std::string& items = line();
+    std::string& items = line(s);
     if (s.seenBox) items += " Box;";
     if (s.seenZerkovan) items += " ZErkovan-51 Cruiser;";
     if (s.seenCloyster) items += " Cloyster-13 Cruiser;";

@@ -4,9 +4,10 @@
 #include <algorithm>
 
 #include "platform/font.h"
+#include "render/game_art.h"
 #include "render/hud_parts.h"
 #include "render/hud_texts.h"
-#include "sim/rank.h"
+#include "state/rank.h"
 #include "state/services.h"
 #include "state/helpers.h"
 
@@ -86,15 +87,15 @@ void fittedText(GameState& s, const platform::FontSpec& font, int x, int y, std:
         if (k < gaps && (k + 1) * tighter / gaps != k * tighter / gaps) --penX;
     }
     s.backBuffer.font = font;
-    if (s.services) s.services->hudTextDrawn(x, y, font, t);
+    s.services->hudTextDrawn(x, y, font, t);
 }
 
 void drawPlanetDetails(GameState& s, int index, const GameObject& p) {
     const int W = s.screenWidth, H = s.screenHeight;
-    std::string& t = line();
-    t += "Planet ";
-    appendInt(t, index);
-    text(s, FD, W - 120, H - 315, t);
+    std::string& name = line(s);
+    name += "Planet ";
+    appendInt(name, index);
+    text(s, FD, W - 120, H - 315, name);
     const char letter = sectorLetter(p.x);
     text(s, SymbolFont, W - 136, H - 300, std::string_view(&letter, 1));
     text(s, FD, W - 126, H - 300, constellationName(s, p.y));
@@ -102,11 +103,11 @@ void drawPlanetDetails(GameState& s, int index, const GameObject& p) {
         text(s, FD, W - 136, H - 270, "Force field: Invincible!");
     else
         ratioLine(s, FD, W - 136, H - 270, "Force field: ", p.forceField, p.maxForceField);
-    t.clear();  // the shared line buffer, used by the lines above
-    t += "Population: ";
-    appendInt(t, p.people);
-    t += " peoples";
-    fittedText(s, FD, W - 136, H - 255, t, PanelTextRoom);
+    std::string& people = line(s);
+    people += "Population: ";
+    appendInt(people, p.people);
+    people += " peoples";
+    fittedText(s, FD, W - 136, H - 255, people, PanelTextRoom);
     copyFromAtlas(s, platform::CopyMode::Copy, 351, 1066, W - 136, H - 240, W - 35, H - 189);
     drawDepositGauge(s, W - 111, p.fuelRichness, Aqua);
     drawDepositGauge(s, W - 83, p.ironRichness, Lime);
@@ -116,20 +117,20 @@ void drawPlanetDetails(GameState& s, int index, const GameObject& p) {
 void drawCruiserDetails(GameState& s, int index, const GameObject& o) {
     const int W = s.screenWidth, H = s.screenHeight;
     text(s, FD, W - 120, H - 315, tableText(s.kindNames, o.kind));
-    std::string& t = line();
-    callsign(s, index, t);
-    text(s, FD, W - 138, H - 300, t);
+    std::string& name = line(s);
+    callsign(s, index, name);
+    text(s, FD, W - 138, H - 300, name);
     ratioLine(s, FD, W - 138, H - 270, "Force field: ", o.forceField, o.maxForceField);
     numberLine(s, FD, W - 138, H - 255, "Attack power: ", o.attack);
     ratioLine(s, FD, W - 138, H - 240, "Speed: ", o.speed, o.maxSpeed);
-    t.clear();  // the shared line buffer, used by the lines above
-    t += "Action: ";
-    t += activityName(s, o);
-    text(s, FD, W - 138, H - 225, t);
-    t.clear();
-    t += "Rang: ";
-    t += rankText(s, o);
-    text(s, FD, W - 138, H - 210, t);
+    std::string& action = line(s);
+    action += "Action: ";
+    action += activityName(s, o);
+    text(s, FD, W - 138, H - 225, action);
+    std::string& rank = line(s);
+    rank += "Rang: ";
+    rank += rankText(s, o);
+    text(s, FD, W - 138, H - 210, rank);
 }
 
 }  // namespace
@@ -151,7 +152,7 @@ void drawInfoPanel(GameState& s) {
     } else if (const int c = kindIconColumn(o.kind); c != 0) {
         copyFromAtlas(s, platform::CopyMode::Copy, 16 * c, 862, W - 138, H - 316, W - 122, H - 300);
     }
-    std::string& t = line();
+    std::string& t = line(s);
     t += "Clan: ";
     t += tableText(s.clanNames, o.owner);
     text(s, FD, W - 138, H - 285, t);

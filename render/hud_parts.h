@@ -19,9 +19,9 @@ inline constexpr platform::Colour Blue = platform::rgb(0, 125, 255);
 inline constexpr platform::Colour Aqua = platform::rgb(0, 255, 255);
 inline constexpr platform::Colour Red = platform::rgb(255, 0, 0);
 
-// A cleared buffer reused for one line of text, so that formatting the HUD's
-// numbers every tick allocates nothing once warm. Valid until the next call.
-std::string& line();
+// The game's cleared scratch for one line of text, so that formatting the
+// HUD's numbers every tick allocates nothing once warm. Valid until the next call.
+std::string& line(GameState& s);
 
 // The focused object's index when it is alive, else 0.
 int focusedAlive(const GameState& s);

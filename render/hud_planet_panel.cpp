@@ -2,6 +2,7 @@
 // on the player's planets) and the building under the mouse, which sets the
 // status line and hoveredCommand.
 #include "render/hud_parts.h"
+#include "render/game_art.h"
 #include "state/helpers.h"
 
 namespace hud {

@@ -42,7 +42,7 @@ void drawResourceLines(GameState& s) {
 }
 
 void drawDateAndSector(GameState& s) {
-    std::string& t = line();
+    std::string& t = line(s);
     appendDateLine(s, t);
     text(s, FD, 5, 5, t, Ground::World);
     // The sector of the point 100 units left of and above the view's centre.

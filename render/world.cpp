@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "render/game_art.h"
 #include "state/helpers.h"
 
 namespace {

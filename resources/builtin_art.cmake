@@ -17,4 +17,5 @@ target_compile_definitions(vekorath_builtin_art PRIVATE
   VEK_ATLAS_FILE="${CMAKE_BINARY_DIR}/art/atlas.art"
   VEK_EXPLOSIONS_FILE="${CMAKE_BINARY_DIR}/art/explosions.art"
   VEK_CURSORS_FILE="${CMAKE_BINARY_DIR}/art/cursors.art")
-target_link_libraries(vekorath_builtin_art PUBLIC vekorath_drawing)
+target_link_libraries(vekorath_builtin_art PUBLIC vekorath_canvas PRIVATE vekorath_drawing)
+vek_expose(vekorath_builtin_art resources/builtin/builtin_art.h resources/atlas_layout.h)

@@ -18,6 +18,7 @@ add_executable(vekorath-helppictures
   ${CMAKE_SOURCE_DIR}/resources/help/make_pictures.cpp
   ${CMAKE_SOURCE_DIR}/resources/help/planet_panel_picture.cpp)
 target_link_libraries(vekorath-helppictures PRIVATE vekorath_core)
+target_include_directories(vekorath-helppictures PRIVATE ${CMAKE_SOURCE_DIR})
 set(HELP_PICTURES)
 foreach(n zerkovan cloyster moltres gengar rhydon planet box alert_fuel alert_planet alert_loss
           icon1 icon2 icon3 icon4 icon5 icon6 icon7 icon8 icon9 icon10 icon11 icon12 icon13 icon14

@@ -10,7 +10,7 @@ set(VEK_COMMAND_DIR bin CACHE STRING "Folder under the prefix for the link that 
 target_compile_definitions(vekorath PRIVATE VEK_WINDOW_CLASS="${VEK_APP_ID}")
 
 add_executable(vekorath-icon ${CMAKE_SOURCE_DIR}/tools/icon/main.cpp)
-target_link_libraries(vekorath-icon PRIVATE vekorath_core)
+target_link_libraries(vekorath-icon PRIVATE vekorath_drawing vekorath_platform)
 set(VEK_ICONS)
 foreach(n 64 128 256)
   list(APPEND VEK_ICONS ${CMAKE_BINARY_DIR}/icons/${n}x${n}/apps/${VEK_APP_ID}.png)

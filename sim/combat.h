@@ -4,17 +4,6 @@
 
 #include "state/game_state.h"
 
-// The object a reference names; object 0 (the empty record) for 0 or for an
-// index outside the table, so a stale or corrupt reference reads as "none".
-inline GameObject& refObject(GameState& s, int32_t index) {
-    return s.obj(index > 0 && index < MaxObjects ? index : 0);
-}
-inline const GameObject& refObject(const GameState& s, int32_t index) {
-    return s.obj(index > 0 && index < MaxObjects ? index : 0);
-}
-// Alive and not a wreck: an object that still takes part in the passes.
-inline bool isLiving(const GameObject& o) { return o.alive == 1 && o.kind != kind::Wreck; }
-
 // Cruiser pass step 7, in reach of a hostile target: firing toggles; when it
 // turns to 1 the target takes i's attack.
 void fireShot(GameState& s, int i);

@@ -2,8 +2,6 @@
 // effect sounds, victory and defeat, and the music switch and loop.
 #include "sim/end_of_game.h"
 
-#include <filesystem>
-
 #include "sim/computer.h"
 #include "state/helpers.h"
 #include "state/services.h"
@@ -76,14 +74,12 @@ void checkEndOfGame(GameState& s) {
 // A change of piece keeps the position reached; a missing file leaves the
 // current music playing. Then the piece loops when it reaches its end.
 void switchMusic(GameState& s) {
-    if (!s.services) return;
     Services& m = *s.services;
     if (s.musicWanted != s.musicPlaying) {
         const int position = m.musicPosition();
         s.musicPlaying = s.musicWanted;
         const std::string path = s.programFolder + "Vek" + intToText(s.musicPlaying) + ".mid";
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(path, ec)) {
+        if (!m.findFile(path).empty()) {
             m.musicClose();
             if (m.musicOpen(path)) {
                 m.musicSeek(position);

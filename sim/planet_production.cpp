@@ -1,27 +1,12 @@
-// Cruiser production (planet pass steps 11 and 12): the five kinds and their
-// prices, the start of a construction, its progress with the factory levels,
+// Cruiser production (planet pass steps 11 and 12): the start of a construction, its progress with the factory levels,
 // and the finished cruiser with its first orders.
 #include "sim/planet_steps.h"
 
 #include "sim/sector_index.h"
+#include "state/cruiser_kinds.h"
 #include "state/helpers.h"
 
 namespace {
-
-struct BuildableKind {
-    int code;
-    int32_t fuel, iron, peopleTaken, peopleNeeded, work, attack, topSpeed;
-    int32_t drawRange, drawHit;  // a computer planet takes the kind when random(drawRange) = drawHit
-};
-
-// In the order the kinds are tested.
-constexpr BuildableKind buildableKinds[5] = {
-    {kind::Rhydon, 1500, 0, 200, 400, 500, 0, 8, 10, 3},
-    {kind::Zerkovan, 200, 0, 2, 3, 200, 2, 12, 15, 2},
-    {kind::Gengar, 1000, 100, 2, 3, 500, 3, 18, 9, 2},
-    {kind::Cloyster, 1000, 0, 0, 0, 100, 199, 24, 30, 2},
-    {kind::Moltres, 400, 500, 4, 6, 400, 5, 10, 15, 2},
-};
 
 bool hasPlantFor(const GameObject& p, int code) {
     switch (code) {
@@ -35,10 +20,10 @@ bool hasPlantFor(const GameObject& p, int code) {
     }
 }
 
-bool requirementsHold(const GameState& s, const GameObject& p, const BuildableKind& k) {
+bool requirementsHold(const GameState& s, const GameObject& p, const CruiserKind& k) {
     const int c = p.owner;
     return s.clanFuel[c] >= k.fuel && s.clanIron[c] >= k.iron && p.people >= k.peopleNeeded &&
-           hasPlantFor(p, k.code) && s.clanCruisers[c] < 800 &&
+           hasPlantFor(p, k.code) && s.clanCruisers[c] < CruiserLimit &&
            (k.code != kind::Rhydon || s.clanPlanets[c] < PlanetCount);
 }
 
@@ -109,7 +94,7 @@ void finishCruiser(GameState& s, int i, SectorIndex& index) {
 
 void startConstruction(GameState& s, int i) {
     GameObject& p = s.obj(i);
-    for (const BuildableKind& k : buildableKinds) {
+    for (const CruiserKind& k : cruiserKinds) {
         if (!requirementsHold(s, p, k)) continue;
         // The draw is made whenever the requirements hold; the player's planets
         // ignore it and follow their repeat order only.

@@ -5,19 +5,20 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/canvas.h"
-#include "render/game_art.h"
 #include "state/codes.h"
 #include "state/game_object.h"
 #include "state/key_bindings.h"
 #include "state/modern.h"
 #include "state/rng.h"
+#include "state/services.h"
 
-class Services;
 class SaveAccess;
+struct Art;  // the pictures and sprite tables (render/game_art.h)
 
 struct HudButton {
     int32_t x = 0, y = 0;      // top-left corner of the 16 x 16 square, screen pixels
@@ -41,6 +42,19 @@ struct SavePanel {
     std::vector<std::string> files; // the "*.gma" list, refreshed when shown
     int selectedFile = -1;          // chosen row, -1 = none
     int scrollTop = 0;              // first row shown
+};
+
+struct GameState;
+
+// The commands of the load/save panel and of the help (their rules live in
+// persist/ and media/), set by the window: the keys and the screen buttons
+// reach them through here. One left unset does nothing.
+struct PanelCommands {
+    void (*openGame)(GameState&) = nullptr;
+    void (*saveGame)(GameState&) = nullptr;
+    void (*loadSave)(GameState&) = nullptr;
+    void (*cancelSave)(GameState&) = nullptr;
+    void (*help)(GameState&) = nullptr;
 };
 
 struct GameState {
@@ -123,7 +137,7 @@ struct GameState {
     // ---- bitmaps and sprites ------------------------------------------------
     platform::Bitmap backBuffer;                   // the frame, composed every tick
     platform::Bitmap minimapBitmap;                // 128 x 128
-    std::shared_ptr<const Art> art;                // the pictures and sprite tables, shared (render/game_art.h)
+    std::shared_ptr<const Art> art;                // the pictures and sprite tables, shared by every game
 
     // ---- window, timers and application (read by the platform after each handler)
     bool tmrMainEnabled = false;
@@ -137,6 +151,7 @@ struct GameState {
     bool helpOpenRequested = false;                // Help asked the window's browser to open the start page
     SavePanel savePanel;
     bool savePanelFocus = false;                   // the panel's file-name field has the keyboard
+    PanelCommands panelCommands;                   // set by the window
 
     // ---- values local to one tick -------------------------------------------
     int32_t viewRight = 0, viewBottom = 0;         // drawn area's right and bottom edges
@@ -145,10 +160,11 @@ struct GameState {
     std::array<int32_t, 9> attackerRecord{};       // per clan: last object that hit one of its planets
     int32_t countNonPlanets = 0, countPlanets = 0; // counts for victory and defeat
     int32_t countPlayerNonPlanets = 0, countPlayerPlanets = 0;
+    std::string hudLine;                           // the HUD's line being written, kept so a tick allocates nothing
 
     // ---- services ------------------------------------------------------------
     Rng rng;                                       // the one source of randomness
-    Services* services = nullptr;                  // sounds, music, files, message box
+    Services* services = &silentServices();        // sounds, music, files, message box; never null
     SaveAccess* saveAccess = nullptr;              // a recording or a replay between the game and its saves
     int32_t gamesStarted = 0;                      // new galaxies set up this run
     Modern modern;                                 // the mended controls turned on (none by default)

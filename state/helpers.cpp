@@ -65,7 +65,7 @@ void postMessage(GameState& s, std::string_view text, std::string_view tail) {
     s.messageText.append(tail);
     s.messageTime = 600;
     s.messagePosts += 1;
-    if (s.services) s.services->messagePosted(s.messageText);
+    s.services->messagePosted(s.messageText);
 }
 
 void postRefusal(GameState& s, std::string_view text) {
@@ -74,7 +74,7 @@ void postRefusal(GameState& s, std::string_view text) {
 }
 
 void playSound(GameState& s, const char* name) {
-    if (s.services) s.services->playWav(name);
+    s.services->playWav(name);
 }
 
 void setScreenSize(GameState& s, int width, int height) {

@@ -65,7 +65,7 @@ void postMessage(GameState& s, std::string_view text, std::string_view tail = {}
 // A refused command: the message plus the refusal sound "Vek11.wav".
 void postRefusal(GameState& s, std::string_view text);
 
-// Starts a WAV effect by name through the services (no-op without services).
+// Starts a WAV effect by name through the services.
 void playSound(GameState& s, const char* name);
 
 // Fills the fixed tables of a freshly constructed state: text tables, colours
@@ -74,3 +74,14 @@ void fillTextTables(GameState& s);
 void fillHudButtons(GameState& s);
 // Screen size and the values derived from it.
 void setScreenSize(GameState& s, int width, int height);
+
+// The object a reference names; object 0 (the empty record) for 0 or for an
+// index outside the table, so a stale or corrupt reference reads as "none".
+inline GameObject& refObject(GameState& s, int32_t index) {
+    return s.obj(index > 0 && index < MaxObjects ? index : 0);
+}
+inline const GameObject& refObject(const GameState& s, int32_t index) {
+    return s.obj(index > 0 && index < MaxObjects ? index : 0);
+}
+// Alive and not a wreck: an object that still takes part in the passes.
+inline bool isLiving(const GameObject& o) { return o.alive == 1 && o.kind != kind::Wreck; }

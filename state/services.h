@@ -1,7 +1,7 @@
 // The one interface through which the game reaches the machine: effect sounds,
 // the music player, file lookup and the modal message box. The real one sits
-// on SDL2 and FluidSynth (platform/), the headless one records every call.
-// Called on the game's single thread only.
+// on SDL2 and FluidSynth (platform/sdl), the headless one records every call.
+// Each game has services of its own, called on that game's thread only.
 #pragma once
 
 #include <string>
@@ -46,3 +46,23 @@ public:
     // the HUD without reading glyphs.
     virtual void hudTextDrawn(int, int, const platform::FontSpec&, std::string_view) {}
 };
+
+// The services of a state that no window has given its own: no sound, no
+// music, no file, no box. They keep nothing, so every such state shares one.
+class SilentServices final : public Services {
+public:
+    void playWav(const std::string&) override {}
+    bool musicOpen(const std::string&) override { return false; }
+    void musicClose() override {}
+    void musicPlay() override {}
+    int musicPosition() override { return 0; }
+    int musicLength() override { return 0; }
+    void musicSeek(int) override {}
+    std::string findFile(const std::string&) override { return {}; }
+    void messageBox(const std::string&, const std::string&) override {}
+};
+
+inline Services& silentServices() {
+    static SilentServices none;
+    return none;
+}

@@ -5,7 +5,8 @@
 
 #include <filesystem>
 
-#include "media/midi_length.h"
+#include "platform/midi_length.h"
+#include "platform/find_file.h"
 
 namespace fs = std::filesystem;
 
@@ -66,13 +67,7 @@ void HeadlessServices::advanceMs(int ms) {
     }
 }
 
-std::string HeadlessServices::findFile(const std::string& name) {
-    std::error_code ec;
-    if (fs::is_regular_file(name, ec)) return name;
-    const std::string p = programFolder_ + name;
-    if (fs::is_regular_file(p, ec)) return p;
-    return {};
-}
+std::string HeadlessServices::findFile(const std::string& name) { return platform::findFile(programFolder_, name); }
 
 void HeadlessServices::messageBox(const std::string& text, const std::string& detail) {
     messageBoxes.push_back({tick(), text, detail});

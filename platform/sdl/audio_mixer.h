@@ -10,9 +10,9 @@
 #include <functional>
 #include <vector>
 
-#include "media/effect_mix.h"
-#include "media/effect_voice.h"
-#include "media/sound_limiter.h"
+#include "platform/sdl/effect_mix.h"
+#include "platform/sdl/effect_voice.h"
+#include "platform/sdl/sound_limiter.h"
 
 class AudioMixer {
 public:

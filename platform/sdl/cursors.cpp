@@ -1,11 +1,9 @@
-// CursorSet: monochrome cursors from the pictures built into the program.
+// CursorSet: monochrome cursors from the program's pictures.
 #include "platform/sdl/cursors.h"
 
-#include "resources/builtin/builtin_art.h"
-
-CursorSet::CursorSet() {
+CursorSet::CursorSet(const std::array<CursorImage, 6>& pictures) {
     for (int slot = 1; slot <= 6; ++slot) {
-        const CursorImage img = builtinCursor(slot);
+        const CursorImage& img = pictures[slot - 1];
         cursors_[slot] = SDL_CreateCursor(img.data.data(), img.mask.data(), 32, 32, img.hotX, img.hotY);
     }
 }

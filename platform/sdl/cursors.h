@@ -1,5 +1,5 @@
-// CursorSet: the six game cursors as SDL cursors (slots 1..6) and the
-// system's default (slot 0). A cursor SDL could not make (the dummy video
+// CursorSet: the six game cursors as SDL cursors (slots 1..6), from the
+// pictures the program hands over, and the system's default (slot 0). A cursor SDL could not make (the dummy video
 // driver has none) falls back to the default.
 #pragma once
 
@@ -7,10 +7,12 @@
 
 #include <array>
 
+#include "platform/cursor_image.h"
+
 class CursorSet {
 public:
-    // Needs the video subsystem.
-    CursorSet();
+    // Needs the video subsystem. pictures[k]: slot k + 1.
+    explicit CursorSet(const std::array<CursorImage, 6>& pictures);
     ~CursorSet();
     CursorSet(const CursorSet&) = delete;
     CursorSet& operator=(const CursorSet&) = delete;

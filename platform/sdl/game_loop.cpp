@@ -40,8 +40,8 @@ bool buttonFrom(Uint8 b, MouseButton& out) {
 
 }  // namespace
 
-GameLoop::GameLoop(TfrmZrStart& game, Presenter& presenter, CursorSet& cursors, double speed, TickLog* tickLog,
-                   FrameLog* frameLog)
+GameLoop::GameLoop(WindowHandlers& game, Presenter& presenter, CursorSet& cursors, double speed, RunLog* tickLog,
+                   RunLog* frameLog)
     : game_(game), presenter_(presenter), cursors_(cursors),
       mainInterval_(static_cast<int>(MainInterval / speed)), tickLog_(tickLog), frameLog_(frameLog) {
     SDL_DisplayMode mode{};
@@ -75,14 +75,15 @@ bool GameLoop::drawnBox(const std::string& title, const std::string& text) {
     }
     const bool shown = runDrawnMessageBox(presenter_, title, text);
     cursors_.forget();
-    cursors_.show(game_.state().cursorSlot);
+    cursors_.show(game_.windowFields().cursorSlot);
     presenter_.represent();
     return shown;
 }
 
 void GameLoop::afterHandler() {
-    cursors_.show(game_.state().cursorSlot);
-    if (game_.state().terminate) quit_ = true;
+    const WindowFields w = game_.windowFields();
+    cursors_.show(w.cursorSlot);
+    if (w.terminate) quit_ = true;
 }
 
 void GameLoop::run() {
@@ -114,9 +115,9 @@ void GameLoop::run() {
 }
 
 void GameLoop::followTimers(uint64_t now) {
-    const GameState& s = game_.state();
-    tmrMain_.follow(s.tmrMainEnabled, mainInterval_, now);
-    tmrStart_.follow(s.tmrStartEnabled, s.tmrStartInterval * 1000, now);
+    const WindowFields w = game_.windowFields();
+    tmrMain_.follow(w.mainTimer, mainInterval_, now);
+    tmrStart_.follow(w.startTimer, w.startIntervalMs * 1000, now);
 }
 
 void GameLoop::fireTimers() {
@@ -141,7 +142,7 @@ void GameLoop::fireTimers() {
 }
 
 void GameLoop::runIdle(uint64_t now) {
-    const bool installed = game_.state().idleHookInstalled;
+    const bool installed = game_.windowFields().idleHook;
     if (installed && !idleWasInstalled_) nextIdle_ = now;
     idleWasInstalled_ = installed;
     if (!installed || now < nextIdle_) return;
@@ -156,7 +157,7 @@ int GameLoop::waitTimeout(uint64_t now) const {
     uint64_t until = now + 1000000;
     if (tmrMain_.enabled) until = std::min(until, tmrMain_.due);
     if (tmrStart_.enabled) until = std::min(until, tmrStart_.due);
-    if (game_.state().idleHookInstalled) until = std::min(until, nextIdle_);
+    if (game_.windowFields().idleHook) until = std::min(until, nextIdle_);
     return until > now ? static_cast<int>((until - now + 999) / 1000) : 0;
 }
 

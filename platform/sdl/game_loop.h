@@ -8,19 +8,18 @@
 
 #include <string>
 
-#include "app/frame_log.h"
-#include "app/tick_log.h"
-#include "app/window.h"
 #include "platform/sdl/cursors.h"
 #include "platform/sdl/presenter.h"
-#include "platform/sdl/window_timers.h"
+#include "platform/sdl/run_log.h"
+#include "platform/window_timers.h"
+#include "state/window_handlers.h"
 
 class GameLoop {
 public:
     // speed: the main timer runs every 50 / speed ms. tickLog (may be null)
     // hears of every tick, frameLog (may be null) of every frame shown.
-    GameLoop(TfrmZrStart& game, Presenter& presenter, CursorSet& cursors, double speed = 1,
-             TickLog* tickLog = nullptr, FrameLog* frameLog = nullptr);
+    GameLoop(WindowHandlers& game, Presenter& presenter, CursorSet& cursors, double speed = 1,
+             RunLog* tickLog = nullptr, RunLog* frameLog = nullptr);
 
     // FormCreate, the loop until the program ends, then FormDestroy.
     void run();
@@ -41,7 +40,7 @@ private:
     void followTimers(uint64_t now);
     int waitTimeout(uint64_t now) const;
 
-    TfrmZrStart& game_;
+    WindowHandlers& game_;
     Presenter& presenter_;
     CursorSet& cursors_;
     WindowTimer tmrMain_, tmrStart_;
@@ -49,8 +48,8 @@ private:
     uint64_t nextIdle_ = 0;          // clock value (microseconds) of the next idle frame
     uint32_t framePeriod_ = 16000;   // microseconds between idle frames
     int mainInterval_;               // microseconds between ticks
-    TickLog* tickLog_;
-    FrameLog* frameLog_;
+    RunLog* tickLog_;
+    RunLog* frameLog_;
     bool quit_ = false;
     Uint16 heldMods_ = 0;            // Shift, Ctrl and Alt as the last key event in the queue left them
     bool focused_ = true;            // the window has the keyboard focus, as the game last heard

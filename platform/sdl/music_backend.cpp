@@ -2,7 +2,7 @@
 // rendered into the mixer's extra source at the device's real sample rate.
 #include "platform/sdl/music_backend.h"
 
-#include "media/fluid_music.h"
+#include "platform/sdl/fluid_music.h"
 #include "platform/sdl/audio_mixer.h"
 
 namespace {

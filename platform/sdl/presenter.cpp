@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "platform/sdl/window_identity.h"
 
 Presenter::~Presenter() {
     releaseFrame();
@@ -27,7 +26,6 @@ bool Presenter::open(const WindowShape& shape) {
                                shape.framed ? SDL_WINDOW_SHOWN | (resizable_ ? SDL_WINDOW_RESIZABLE : 0)
                                             : SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
     if (window_ == nullptr) return false;
-    setWindowIcon(window_);
     SDL_AddEventWatch(toFramePixels, this);
     // X11 keeps a window surface's memory until the window's size changes;
     // drivers that flip between buffers do not, and get a copy of each frame.

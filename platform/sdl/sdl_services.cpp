@@ -2,11 +2,9 @@
 #include "platform/sdl/sdl_services.h"
 
 #include <cstdio>
-#include <filesystem>
 
+#include "platform/find_file.h"
 #include "platform/sdl/text_encoding.h"
-
-namespace fs = std::filesystem;
 
 SdlServices::SdlServices(AudioMixer& mixer, std::string programFolder, bool music, bool sound)
     : mixer_(mixer), programFolder_(std::move(programFolder)), sound_(sound), wavs_(mixer.sampleRate()) {
@@ -61,13 +59,7 @@ void SdlServices::musicSeek(int position) {
     if (music_) music_->seek(position);
 }
 
-std::string SdlServices::findFile(const std::string& name) {
-    std::error_code ec;
-    if (fs::is_regular_file(name, ec)) return name;
-    const std::string p = programFolder_ + name;
-    if (fs::is_regular_file(p, ec)) return p;
-    return {};
-}
+std::string SdlServices::findFile(const std::string& name) { return platform::findFile(programFolder_, name); }
 
 void SdlServices::messageBox(const std::string& text, const std::string& detail) {
     const std::string utf8 = latin1ToUtf8(text) + (detail.empty() ? "" : "\n" + detail);

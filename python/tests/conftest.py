@@ -9,10 +9,10 @@ import pytest
 
 import vekorath
 
-# Games on several threads of one process share hidden state until the
-# branch that removes it is merged (the HUD's line buffer, the font's glyph
-# caches): their tests run only with VEK_THREAD_TESTS=1 until then.
-GAMES_SHARE_STATE = True
+# Games on several threads of one process share nothing mutable (the HUD's
+# line is each game's own, the fonts' caches are made once): the tests of
+# several threads run. True skips them unless VEK_THREAD_TESTS=1.
+GAMES_SHARE_STATE = False
 several_threads = pytest.mark.skipif(GAMES_SHARE_STATE and os.environ.get("VEK_THREAD_TESTS") != "1",
                                      reason="games on several threads share the HUD's and the fonts' buffers")
 

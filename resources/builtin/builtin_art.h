@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/canvas.h"
-#include "resources/art.h"
+#include "platform/cursor_image.h"
 
 // Throw std::runtime_error when the built-in bytes do not decode (a broken build).
 platform::Bitmap builtinAtlas();

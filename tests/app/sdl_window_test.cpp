@@ -7,7 +7,7 @@
 
 #include "platform/sdl/key_codes.h"
 #include "platform/sdl/text_encoding.h"
-#include "platform/sdl/window_timers.h"
+#include "platform/window_timers.h"
 
 TEST(WindowTimer, CountsFromEnablingAndSkipsMissedPeriods) {
     WindowTimer t;

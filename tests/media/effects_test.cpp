@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "media/effect_voice.h"
+#include "platform/sdl/effect_voice.h"
 #include "tests/support/test_game.h"
 
 namespace {

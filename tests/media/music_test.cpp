@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "media/fluid_music.h"
-#include "media/midi_length.h"
+#include "platform/sdl/fluid_music.h"
+#include "platform/midi_length.h"
 #include "tests/support/scenario.h"
 #include "tests/support/test_game.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "media/sound_limiter.h"
+#include "platform/sdl/sound_limiter.h"
 
 namespace {
 

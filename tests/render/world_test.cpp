@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "render/game_art.h"
 #include "render/world.h"
 #include "state/helpers.h"
 

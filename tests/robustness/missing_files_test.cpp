@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "media/fluid_music.h"
+#include "platform/sdl/fluid_music.h"
 #include "media/help_browser.h"
 #include "platform/headless/headless_services.h"
 #include "tests/robustness/play_folder.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "sim/boxes.h"
-#include "sim/rank.h"
+#include "state/rank.h"
 #include "tests/sim/cruisers_fixture.h"
 
 namespace {

@@ -224,3 +224,11 @@ TEST(EndOfGame, MissingPieceKeepsTheMusicAndTheEndLoops) {
     EXPECT_TRUE(h.musicIsPlaying);
     EXPECT_EQ(h.musicPosition(), 0);
 }
+
+// A state no window gave services of its own still follows the wanted music.
+TEST(EndOfGame, StateWithoutWindowTakesTheWantedMusic) {
+    auto s = std::make_unique<GameState>();
+    s->musicWanted = 2;
+    switchMusic(*s);
+    EXPECT_EQ(s->musicPlaying, 2);
+}

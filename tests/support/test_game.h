@@ -7,6 +7,7 @@
 
 #include "app/window.h"
 #include "platform/headless/headless_services.h"
+#include "render/game_art.h"
 
 struct TestGame {
     explicit TestGame(uint64_t seed = 1, int width = 1024, int height = 768, bool startGalaxy = true);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/window.h"
+#include "platform/window_timers.h"
 
 class VirtualTimers {
 public:
@@ -17,11 +18,10 @@ public:
     // way; afterEach runs after every handler.
     void step(const std::function<void()>& afterEach);
 
-    long long now() const { return now_; }
+    long long now() const { return static_cast<long long>(now_); }
 
 private:
     TfrmZrStart& window_;
-    long long now_ = 0;
-    bool mainOn_ = false, startOn_ = false;
-    long long mainDue_ = 0, startDue_ = 0;
+    uint64_t now_ = 0;  // milliseconds
+    WindowTimer main_, start_;
 };

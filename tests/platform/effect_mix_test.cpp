@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "media/effect_mix.h"
-#include "media/sound_limiter.h"
+#include "platform/sdl/effect_mix.h"
+#include "platform/sdl/sound_limiter.h"
 
 namespace {
 

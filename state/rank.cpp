@@ -1,5 +1,5 @@
 // Rank: the square root of the 32-bit product of the fighting values.
-#include "sim/rank.h"
+#include "state/rank.h"
 
 #include <cmath>
 #include <cstdint>

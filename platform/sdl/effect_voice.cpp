@@ -1,5 +1,5 @@
 // EffectVoice: the playing effect plus the tail of the one it replaced.
-#include "media/effect_voice.h"
+#include "platform/sdl/effect_voice.h"
 
 #include <algorithm>
 

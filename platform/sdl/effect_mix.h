@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "media/effect_voice.h"
+#include "platform/sdl/effect_voice.h"
 
 class EffectMix {
 public:

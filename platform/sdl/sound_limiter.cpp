@@ -1,6 +1,6 @@
 // SoundLimiter: a peak follower with an instant attack and an exponential
 // release; the gain is ceiling / held peak while that peak is above the ceiling.
-#include "media/sound_limiter.h"
+#include "platform/sdl/sound_limiter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // EffectMix: the voices, the beam's hold and its restarts within a buffer.
-#include "media/effect_mix.h"
+#include "platform/sdl/effect_mix.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 // FluidMusic: one FluidSynth player per open piece, deleted to close. The
 // player is only touched under the lock that render() also holds.
-#include "media/fluid_music.h"
+#include "platform/sdl/fluid_music.h"
 
 #include <fluidsynth.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "media/midi_length.h"
+#include "platform/midi_length.h"
 
 FluidMusic::FluidMusic(double sampleRate, std::vector<std::string> soundFonts)
     : sampleRate_(sampleRate), soundFonts_(std::move(soundFonts)) {

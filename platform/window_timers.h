@@ -1,5 +1,6 @@
-// WindowTimer: one of the window's timers on the wall clock (in the clock's
-// units: the game loop counts microseconds).
+// WindowTimer: one of the window's timers, on the wall clock of the game loop
+// (microseconds) or the headless driver's virtual clock (milliseconds): the
+// one contract of both.
 // It follows the game's enabled/interval fields, counts from when it was
 // enabled, and after a stall skips the periods it missed instead of firing a
 // burst of catch-up ticks, as a window-system timer does.

@@ -1,6 +1,6 @@
 // midiLengthMs: walks every track of a standard MIDI file, collecting tempo
 // changes from all tracks, and converts the last event's tick to time.
-#include "media/midi_length.h"
+#include "platform/midi_length.h"
 
 #include <algorithm>
 #include <cstdint>

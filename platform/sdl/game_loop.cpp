@@ -89,11 +89,13 @@ void GameLoop::afterHandler() {
 void GameLoop::run() {
     guarded([&] { game_.FormCreate(); });
     // The window appeared under the pointer: tell the game where it is, as a
-    // window system does with a first mouse move (else it reads 0, 0).
+    // window system does with a first mouse move (else it reads 0, 0). A
+    // pointer outside it is away, so the edge of 0, 0 does not scroll.
     int x = 0, y = 0;
     SDL_PumpEvents();
     heldMods_ = static_cast<Uint16>(SDL_GetModState());
     if (presenter_.pointerInFrame(x, y)) guarded([&] { game_.mouseMove(shiftFrom(heldMods_), x, y); });
+    else guarded([&] { game_.mouseLeave(); });
     presentIfDirty();
     while (!quit_) {
         SDL_Event ev;

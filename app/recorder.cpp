@@ -155,6 +155,7 @@ void Recorder::afterTick(int tick, const GameState& s) {
 void Recorder::finish(int tick, const GameState& s) {
     if (finished_) return;
     finished_ = true;
+    if (inMemory_) return;  // never written: its end is nobody's to read
     checkpoint(tick, s);
     RecordedLine l;
     l.kind = RecordedLine::Kind::End;

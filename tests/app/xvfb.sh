@@ -21,6 +21,13 @@ start_xvfb() {
     done
     [ -s "$TMP/xvfb.display" ] || fail "Xvfb did not start: $(tail -n 3 "$TMP/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$TMP/xvfb.display")"
+    # A desktop session has a runtime folder. Without one, a display that is
+    # slow to answer makes SDL try Wayland too, whose library then complains
+    # on standard error, which the tests read.
+    if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
+        export XDG_RUNTIME_DIR="$TMP/runtime"
+        mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    fi
     for _ in $(seq 300); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
     xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start: $(tail -n 3 "$TMP/xvfb.log")"
 }

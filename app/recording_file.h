@@ -40,8 +40,8 @@ struct RecordingHeader {
     std::string version = "";        // "" when the recording names none
     int rules = 1;
     int rulesLine = 5;               // the line that gave the rules, for messages
-    KeyBindings keys;                // the game's key bindings
-    Modern modern;                     // only the settings a recording holds (app/modern_settings.h)
+    KeyBindings keys{};              // the game's key bindings
+    Modern modern{};                 // only the settings a recording holds (app/modern_settings.h)
 };
 
 struct RecordedLine {

@@ -28,6 +28,16 @@ class Recorder;
 class ReplayPlayer;
 struct InputEvent;
 
+// What the window keeps beside the state between two ticks (a replay's
+// snapshot puts it back with the state).
+struct WindowPlace {
+    int mainTicks = 0;
+    bool inTitle = true;
+    bool panelHadPress = false;
+    bool altHeld = false;
+    std::string firstGame;
+};
+
 class TfrmZrStart {
 public:
     // The constructor's steps in order. programFolder ends with '/'.
@@ -70,6 +80,9 @@ public:
     bool frameDirty() const { return frameDirty_; }
 
     int mainTicks() const { return mainTicks_; }
+    WindowPlace place() const { return {mainTicks_, inTitle_, panelHadPress_, altHeld_, firstGame_}; }
+    // The frame is drawn anew by the next tick.
+    void restorePlace(const WindowPlace& p);
 
     // The first game is loaded from path, as the load panel loads a file,
     // instead of being the new galaxy.

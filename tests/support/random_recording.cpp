@@ -1,0 +1,27 @@
+// A random game recorded headless.
+#include "tests/support/random_recording.h"
+
+#include "app/recorder.h"
+#include "platform/headless/headless_services.h"
+#include "tests/support/random_play.h"
+
+std::string recordRandomGame(const std::string& path, const std::string& programFolder, const std::string& saveFolder,
+                             uint64_t seed, int ticks) {
+    HeadlessServices services(programFolder);
+    TfrmZrStart w(services, 1024, 768, seed, programFolder);
+    services.tickSource = [&w] { return w.mainTicks(); };
+    w.state().saveFolder = saveFolder;
+    Recorder recorder(path, RecordingHeader{seed, 1024, 768, 1, 1});
+    w.record(&recorder);
+    w.FormCreate();
+    RandomPlay play(w, seed * 31 + 7, saveFolder);
+    play.newGameAfterTicks = 40000;
+    play.keepPlaying = true;
+    PlayClock clock(w, services);
+    for (long steps = 0; w.mainTicks() < ticks && steps < 4L * ticks + 20000 && !w.state().terminate; ++steps)
+        clock.step(play);
+    w.FormDestroy();
+    w.record(nullptr);
+    if (!play.fault.empty()) return play.fault;
+    return recorder.takeFailure();
+}

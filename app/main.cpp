@@ -25,6 +25,7 @@
 #include "platform/sdl/cursors.h"
 #include "platform/sdl/game_loop.h"
 #include "platform/sdl/presenter.h"
+#include "platform/sdl/replay_viewer.h"
 #include "platform/sdl/sdl_services.h"
 #include "platform/sdl/window_fit.h"
 #include "platform/sdl/window_identity.h"
@@ -223,6 +224,12 @@ int main(int argc, char** argv) {
                 services.setParentWindow(presenter.window());
                 CursorSet cursors;
                 GameLoop loop(*game, presenter, cursors, speed, &tickLog, &frameLog);
+                // A replay is shown with its bar: pause, speed and seeking.
+                std::unique_ptr<ReplayViewer> viewer;
+                if (player)
+                    viewer = std::make_unique<ReplayViewer>(*game, *player, services, folder, speed, screen.width,
+                                                            screen.height);
+                loop.setViewer(viewer.get());
                 services.gameWindowBox = [&loop](const std::string& title, const std::string& text) {
                     return loop.drawnBox(title, text);
                 };
@@ -235,6 +242,7 @@ int main(int argc, char** argv) {
                     std::fflush(stdout);
                     status = player->exitStatus();
                 }
+                viewer.reset();
                 game.reset();
             }
         }

@@ -17,6 +17,7 @@ std::string recordRandomGame(const std::string& path, const std::string& program
     RandomPlay play(w, seed * 31 + 7, saveFolder);
     play.newGameAfterTicks = 40000;
     play.keepPlaying = true;
+    play.loads = false;  // a two-hour recording stays well within the file limit
     PlayClock clock(w, services);
     for (long steps = 0; w.mainTicks() < ticks && steps < 4L * ticks + 20000 && !w.state().terminate; ++steps)
         clock.step(play);

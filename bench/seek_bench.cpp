@@ -1,5 +1,7 @@
 // Replays: seeking in a recorded two-hour game (144,000 ticks of random but
-// legal play, recorded once into the bench folder as two-hour.rec). The index
+// legal play, recorded once into the bench folder): a game from a new galaxy
+// (two-hour.rec), and one from the crowded galaxy, every planet owned and
+// 8999 objects (two-hour-crowded.rec, 1920x1080). The index
 // runs through the whole recording taking the snapshots (its ticks a second,
 // the snapshots' count and memory, the process's memory); then seeks to the
 // ticks farthest from a snapshot all over the recording, each one away from
@@ -42,25 +44,33 @@ long residentBytes() {
     return resident * 4096;
 }
 
-const std::string& twoHourRecording() {
-    static const std::string path = [] {
-        const std::string p = programFolder() + "two-hour.rec";
-        if (!std::filesystem::exists(p)) {
-            const std::string saves = programFolder() + "two-hour-saves/";
-            std::filesystem::create_directories(saves);
-            const auto start = std::chrono::steady_clock::now();
-            const std::string why = recordRandomGame(p + ".part", programFolder(), saves, 2027, TwoHours);
-            if (!why.empty()) std::fprintf(stderr, "the two-hour recording: %s\n", why.c_str());
-            std::filesystem::rename(p + ".part", p);
-            std::fprintf(stderr, "recorded %s in %.0f s\n", p.c_str(), seconds(start));
-        }
-        return p;
-    }();
-    return path;
+// The recording named, made when it is not there yet.
+std::string twoHourRecording(const std::string& name, bool crowded) {
+    const std::string p = programFolder() + name;
+    if (std::filesystem::exists(p)) return p;
+    const std::string saves = programFolder() + "two-hour-saves/";
+    std::filesystem::create_directories(saves);
+    RandomGame g{2027, TwoHours};
+    if (crowded) {
+        for (const Situation& sit : situations())
+            if (sit.name.rfind("crowded", 0) == 0) {
+                g.load = saves + sit.name + ".gma";
+                std::ofstream(g.load, std::ios::binary)
+                    .write(reinterpret_cast<const char*>(sit.bytes.data()), static_cast<std::streamsize>(sit.bytes.size()));
+                g.width = sit.width, g.height = sit.height;
+            }
+        g.newGameAfterTicks = TwoHours;  // the crowded galaxy all along
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::string why = recordRandomGame(p + ".part", programFolder(), saves, g);
+    if (!why.empty()) std::fprintf(stderr, "the two-hour recording: %s\n", why.c_str());
+    std::filesystem::rename(p + ".part", p);
+    std::fprintf(stderr, "recorded %s in %.0f s\n", p.c_str(), seconds(start));
+    return p;
 }
 
-void runSeeks(benchmark::State& state) {
-    const std::string& path = twoHourRecording();
+void runSeeks(benchmark::State& state, const std::string& name, bool crowded) {
+    const std::string path = twoHourRecording(name, crowded);
     for (auto _ : state) {
         RecordingReader r;
         if (const std::string why = loadRecording(path, r); !why.empty()) {
@@ -114,6 +124,10 @@ void runSeeks(benchmark::State& state) {
 }  // namespace
 
 void registerSeekBenchmarks() {
-    benchmark::RegisterBenchmark("replay/seek two-hour game", runSeeks)
-        ->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
+    for (const bool crowded : {false, true})
+        benchmark::RegisterBenchmark(crowded ? "replay/seek two-hour crowded game" : "replay/seek two-hour game",
+                                     [crowded](benchmark::State& state) {
+                                         runSeeks(state, crowded ? "two-hour-crowded.rec" : "two-hour.rec", crowded);
+                                     })
+            ->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 }

@@ -91,6 +91,9 @@ bool ReplayViewer::handle(const SDL_Event& ev) {
             dragging_ = false;
             return true;
         }
+        // A drag seeks to where the pointer is now, not to every place it passed.
+        if (ev.type == SDL_MOUSEMOTION && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) > 0)
+            return true;
         int tick = 0;
         if (seeker_ && bar_.tickAt(x, seeker_->lastTick(), tick)) {
             dragging_ = true;

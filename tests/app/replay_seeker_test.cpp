@@ -57,7 +57,7 @@ const std::string& recording() {
     static const std::string path = [] {
         const std::string p = tempPath("seek.rec");
         std::filesystem::create_directories(tempPath("seek-saves"));
-        EXPECT_EQ(recordRandomGame(p, buildDir(), tempPath("seek-saves/"), 77, RecordedTicks), "");
+        EXPECT_EQ(recordRandomGame(p, buildDir(), tempPath("seek-saves/"), RandomGame{77, RecordedTicks}), "");
         return p;
     }();
     return path;

@@ -6,7 +6,8 @@
 # Right seeks 600 ticks on (the marker moves on by 600 ticks' worth, and the
 # ticks go on from there once resumed), Home goes back to the start, a click
 # on the timeline at three quarters seeks there, and + raises the speed to
-# 16x. The replay then ends with every checkpoint matched, status 0.
+# 16x. The replay then ends with every checkpoint matched, status 0. The
+# timeline's index part grows to the end first.
 # KEEP_SHOTS=DIR keeps the screenshots.
 # Usage: viewer.test.sh BUILD_DIR
 set -u
@@ -49,8 +50,16 @@ start_game SDL_AUDIODRIVER=dummy VEKORATH_TICK_LOG="$TMP/ticks.log" -- --replay 
 for _ in $(seq 600); do [ -n "$(all_windows | awk '$3 == "\"VEKorath\""')" ] && break; alive "before its window"; sleep 0.1; done
 until_tick "-ge 40"
 xdotool mousemove $(( W / 2 )) $(( H / 2 ))
-# The index runs through the whole recording in the time between frames.
-sleep 3
+# The index runs through the whole recording in the time between frames:
+# the timeline's grey part (not indexed yet) goes.
+for _ in $(seq 120); do
+    shot indexing
+    [ "$($SHOT count "$TMP/indexing.png" $LEFT $(( H - 10 )) $(( RIGHT - LEFT )) 3 303038 0)" = 0 ] && break
+    alive "while indexing"
+    sleep 0.5
+done
+[ "$($SHOT count "$TMP/indexing.png" $LEFT $(( H - 10 )) $(( RIGHT - LEFT )) 3 303038 0)" = 0 ] ||
+    fail "the index did not reach the end of the recording"
 
 # Space: paused, nothing runs and the marker stays where the tick is.
 key space

@@ -6,16 +6,19 @@
 #include "tests/support/random_play.h"
 
 std::string recordRandomGame(const std::string& path, const std::string& programFolder, const std::string& saveFolder,
-                             uint64_t seed, int ticks) {
+                             const RandomGame& g) {
+    const uint64_t seed = g.seed;
+    const int ticks = g.ticks;
     HeadlessServices services(programFolder);
-    TfrmZrStart w(services, 1024, 768, seed, programFolder);
+    TfrmZrStart w(services, g.width, g.height, seed, programFolder);
     services.tickSource = [&w] { return w.mainTicks(); };
     w.state().saveFolder = saveFolder;
-    Recorder recorder(path, RecordingHeader{seed, 1024, 768, 1, 1});
+    Recorder recorder(path, RecordingHeader{seed, g.width, g.height, 1, 1});
     w.record(&recorder);
+    w.startFrom(g.load);
     w.FormCreate();
     RandomPlay play(w, seed * 31 + 7, saveFolder);
-    play.newGameAfterTicks = 40000;
+    play.newGameAfterTicks = g.newGameAfterTicks;
     play.keepPlaying = true;
     play.loads = false;  // a two-hour recording stays well within the file limit
     PlayClock clock(w, services);

@@ -5,9 +5,16 @@
 #include <cstdint>
 #include <string>
 
-// Records `ticks` ticks of random play (long games: New only after 40,000
-// ticks of a game, saves but no loads through the panel) into path. The game's files
-// come from programFolder, its saves go to saveFolder (both end with '/').
-// Returns "" or what went wrong.
+struct RandomGame {
+    uint64_t seed = 1;
+    int ticks = 0;
+    int width = 1024, height = 768;
+    std::string load;              // a saved game the first game starts from (as --load), or ""
+    int newGameAfterTicks = 40000; // New only once a game has run this long
+};
+
+// Records g.ticks ticks of random play (long games, saves but no loads
+// through the panel) into path. The game's files come from programFolder,
+// its saves go to saveFolder (both end with '/'). Returns "" or what went wrong.
 std::string recordRandomGame(const std::string& path, const std::string& programFolder, const std::string& saveFolder,
-                             uint64_t seed, int ticks);
+                             const RandomGame& g);

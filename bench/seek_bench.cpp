@@ -50,7 +50,9 @@ std::string twoHourRecording(const std::string& name, bool crowded) {
     if (std::filesystem::exists(p)) return p;
     const std::string saves = programFolder() + "two-hour-saves/";
     std::filesystem::create_directories(saves);
-    RandomGame g{2027, TwoHours};
+    RandomGame g;
+    g.seed = 2027;
+    g.ticks = TwoHours;
     if (crowded) {
         for (const Situation& sit : situations())
             if (sit.name.rfind("crowded", 0) == 0) {

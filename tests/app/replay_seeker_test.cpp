@@ -29,9 +29,10 @@ struct Look {
     bool operator==(const Look&) const = default;
 };
 
-Look lookAt(const TfrmZrStart& w) {
+// The frame as the window shows it (the panels and the help over it).
+Look lookAt(TfrmZrStart& w) {
     uint64_t f = 1469598103934665603ull;
-    const platform::Bitmap& b = w.state().backBuffer;
+    const platform::Bitmap& b = w.composeFrame();
     for (size_t k = 0; k < static_cast<size_t>(b.width()) * b.height(); ++k) f = (f ^ b.pixels()[k]) * 1099511628211ull;
     return {stateHash(w.state()), stateDigest(w.state()), f};
 }
@@ -57,7 +58,10 @@ const std::string& recording() {
     static const std::string path = [] {
         const std::string p = tempPath("seek.rec");
         std::filesystem::create_directories(tempPath("seek-saves"));
-        EXPECT_EQ(recordRandomGame(p, buildDir(), tempPath("seek-saves/"), RandomGame{77, RecordedTicks}), "");
+        RandomGame g;
+        g.seed = 77;
+        g.ticks = RecordedTicks;
+        EXPECT_EQ(recordRandomGame(p, buildDir(), tempPath("seek-saves/"), g), "");
         return p;
     }();
     return path;
@@ -75,13 +79,13 @@ TEST(ReplaySeeker, LandsWhereStraightPlayLandsForwardAndBack) {
 
     Replayed straight(recording());
     std::map<int, Look> seen;
-    for (int t : sorted) {
-        while (straight.w->mainTicks() < t && !straight.player->done()) straight.w->onMainTimer();
-        ASSERT_EQ(straight.w->mainTicks(), t);
-        seen[t] = lookAt(*straight.w);
+    while (!straight.player->done()) {
+        straight.w->onMainTimer();
+        if (std::count(ticks.begin(), ticks.end(), straight.w->mainTicks()) > 0)
+            seen[straight.w->mainTicks()] = lookAt(*straight.w);
     }
-    while (!straight.player->done()) straight.w->onMainTimer();
     ASSERT_EQ(straight.player->status(), ReplayPlayer::Status::Ended) << straight.player->outcome();
+    ASSERT_EQ(seen.size(), ticks.size());
 
     Replayed r(recording());
     ReplaySeeker seeker(*r.w, *r.player, r.services, buildDir(), 100);
@@ -128,3 +132,4 @@ TEST(ReplaySeeker, ADifferingRecordingIsCaughtAfterASeek) {
     EXPECT_EQ(r.player->status(), ReplayPlayer::Status::Mismatch);
     EXPECT_EQ(r.player->outcome().rfind("mismatch at tick 1200 ", 0), 0u) << r.player->outcome();
 }
+

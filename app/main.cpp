@@ -13,6 +13,7 @@
 #include "app/modern_settings.h"
 #include "app/options.h"
 #include "app/recorder.h"
+#include "app/replay_controls.h"
 #include "app/replay.h"
 #include "app/screen_scale.h"
 #include "app/window.h"
@@ -82,6 +83,7 @@ public:
         if (player_) {
             // Loads come from the recording; nothing is saved.
             game_->replay(player_.get());
+            controls_ = std::make_unique<ReplayViewerControls>(*game_, *player_, services, folder, screen_.width);
         } else {
             game_->record(recorder_.get());
             game_->startFrom(settings_.load);
@@ -89,6 +91,8 @@ public:
         }
         return *game_;
     }
+
+    ReplayControls* replayControls() override { return controls_.get(); }
 
     int finish(bool ran) override {
         int status = 0;
@@ -98,6 +102,7 @@ public:
             std::fflush(stdout);
             status = player_->exitStatus();
         }
+        controls_.reset();
         game_.reset();
         return status;
     }
@@ -111,6 +116,7 @@ private:
     std::unique_ptr<Recorder> recorder_;
     std::unique_ptr<ReplayPlayer> player_;
     std::unique_ptr<TfrmZrStart> game_;
+    std::unique_ptr<ReplayViewerControls> controls_;  // a replay's seeks and bar, made with its game
 };
 
 }  // namespace

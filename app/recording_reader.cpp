@@ -163,6 +163,17 @@ std::string RecordingReader::open(const std::string& path) {
     return {};
 }
 
+std::string RecordingReader::openTwin(const RecordingReader& checked) {
+    close();
+    path_ = checked.path_;
+    summary_ = checked.summary_;
+    pos_ = RecordingPosition{};
+    file_ = std::fopen(path_.c_str(), "rbe");
+    if (file_ == nullptr) return "cannot read the recording \"" + path_ + "\": " + std::strerror(errno);
+    seek(summary_.body);
+    return {};
+}
+
 void RecordingReader::seek(const RecordingPosition& p) {
     if (file_ == nullptr) return;
     std::clearerr(file_);

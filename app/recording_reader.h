@@ -46,6 +46,9 @@ public:
     std::string open(const std::string& path);
     const RecordingSummary& summary() const { return summary_; }
     const std::string& path() const { return path_; }
+    // A second reader of the same checked file, at its first line (a replay's
+    // index runs ahead on one); "" or why the file cannot be opened again.
+    std::string openTwin(const RecordingReader& checked);
 
     // The next line into l; false at the end of the file or on a line that no
     // longer reads (the file changed since it was checked: why says so).

@@ -22,12 +22,31 @@ bool ReplayPlayer::peek() {
     if (haveNext_) return true;
     if (reader_.position().line >= summary().playedTo) return false;
     std::string why;
+    nextAt_ = reader_.position();
     if (!reader_.next(next_, why)) {
         finish(Status::Cut, why.empty() ? "the recording changed since it was read: it is shorter" : why);
         return false;
     }
     haveNext_ = true;
     return true;
+}
+
+ReplayPlayer::Progress ReplayPlayer::progress() const {
+    Progress p;
+    p.next = haveNext_ ? nextAt_ : reader_.position();
+    p.ticks = ticks_, p.matched = matched_, p.loadsPlayed = loadsPlayed_, p.digestMatchedAt = digestMatchedAt_;
+    p.diverged = diverged_, p.divergedAt = divergedAt_, p.divergedLine = divergedLine_, p.divergedWhy = divergedWhy_;
+    p.status = status_, p.log = log_, p.outcome = outcome_;
+    return p;
+}
+
+void ReplayPlayer::restore(const Progress& p) {
+    reader_.seek(p.next);
+    haveNext_ = false;
+    next_ = RecordedLine{};
+    ticks_ = p.ticks, matched_ = p.matched, loadsPlayed_ = p.loadsPlayed, digestMatchedAt_ = p.digestMatchedAt;
+    diverged_ = p.diverged, divergedAt_ = p.divergedAt, divergedLine_ = p.divergedLine, divergedWhy_ = p.divergedWhy;
+    status_ = p.status, log_ = p.log, outcome_ = p.outcome;
 }
 
 void ReplayPlayer::finish(Status status, const std::string& outcome) {

@@ -17,6 +17,18 @@ class ReplayPlayer : public SaveAccess {
 public:
     enum class Status { Playing, Ended, Cut, Mismatch };
 
+    // How far the replay has come, between two ticks: what a seek puts back.
+    struct Progress {
+        RecordingPosition next;  // where the next line to play starts
+        int ticks = 0, matched = 0, loadsPlayed = 0, digestMatchedAt = -1;
+        bool diverged = false;
+        int divergedAt = 0, divergedLine = 0;
+        std::string divergedWhy;
+        Status status = Status::Playing;
+        std::vector<std::string> log;
+        std::string outcome;
+    };
+
     // A recording without its end line is played up to its last checkpoint.
     explicit ReplayPlayer(RecordingReader reader);
 
@@ -41,6 +53,12 @@ public:
     const std::string& outcome() const { return outcome_; }
     const RecordingHeader& header() const { return reader_.summary().header; }
     const RecordingSummary& summary() const { return reader_.summary(); }
+    const std::string& path() const { return reader_.path(); }
+    const RecordingReader& reader() const { return reader_; }
+
+    // Between two ticks (never while delivering).
+    Progress progress() const;
+    void restore(const Progress& p);
 
     std::vector<std::string> listSavedGames(const std::string& folder) override;
     std::string readSavedGameBytes(const std::string& path, std::vector<uint8_t>& bytes) override;
@@ -59,6 +77,7 @@ private:
     RecordingReader reader_;
     RecordedLine next_;
     bool haveNext_ = false;
+    RecordingPosition nextAt_;  // where next_ starts in the file
     int ticks_ = 0;            // the game's ticks at the last look
     int matched_ = 0;
     int loadsPlayed_ = 0;

@@ -86,6 +86,18 @@ WindowFields TfrmZrStart::windowFields() const {
                         s.terminate};
 }
 
+void TfrmZrStart::restorePlace(const WindowPlace& p) {
+    mainTicks_ = p.mainTicks;
+    inTitle_ = p.inTitle;
+    panelHadPress_ = p.panelHadPress;
+    altHeld_ = p.altHeld;
+    firstGame_ = p.firstGame;
+    autoPaused_ = p.autoPaused;
+    hoverBeforeAutoPause_ = p.hoverBeforeAutoPause;
+    if (!inTitle_) title_.introBitmap.setSize(0, 0);
+    frameDirty_ = true;
+}
+
 void TfrmZrStart::record(Recorder* recorder) {
     recorder_ = recorder;
     state_->saveAccess = recorder;

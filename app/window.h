@@ -30,6 +30,18 @@ class Recorder;
 class ReplayPlayer;
 struct InputEvent;
 
+// What the window keeps beside the state between two ticks (a replay's
+// snapshot puts it back with the state).
+struct WindowPlace {
+    int mainTicks = 0;
+    bool inTitle = true;
+    bool panelHadPress = false;
+    bool altHeld = false;
+    std::string firstGame;
+    bool autoPaused = false;
+    int hoverBeforeAutoPause = -1;
+};
+
 class TfrmZrStart : public WindowHandlers {
 public:
     // The constructor's steps in order. programFolder ends with '/'.
@@ -83,6 +95,11 @@ public:
 
     int mainTicks() const override { return mainTicks_; }
     WindowFields windowFields() const override;
+    WindowPlace place() const {
+        return {mainTicks_, inTitle_, panelHadPress_, altHeld_, firstGame_, autoPaused_, hoverBeforeAutoPause_};
+    }
+    // The frame is drawn anew by the next tick.
+    void restorePlace(const WindowPlace& p);
 
     // The first game is loaded from path, as the load panel loads a file,
     // instead of being the new galaxy.

@@ -179,6 +179,7 @@ int main(int argc, char** argv) {
     registerScanBenchmarks();
     registerSaveBenchmarks();
     registerRecordingBenchmarks();
+    registerSeekBenchmarks();
     writeSituationFiles();
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -24,3 +24,4 @@ void registerFrameBenchmarks();
 void registerScanBenchmarks();
 void registerSaveBenchmarks();
 void registerRecordingBenchmarks();
+void registerSeekBenchmarks();

@@ -88,6 +88,7 @@ void GameLoop::afterHandler() {
 
 void GameLoop::run() {
     guarded([&] { game_.FormCreate(); });
+    if (viewer_ != nullptr) guarded([&] { viewer_->begin(); });
     // The window appeared under the pointer: tell the game where it is, as a
     // window system does with a first mouse move (else it reads 0, 0). A
     // pointer outside it is away, so the edge of 0, 0 does not scroll.
@@ -108,6 +109,9 @@ void GameLoop::run() {
         if (quit_) break;
         presentIfDirty();
         now = clockNow();
+        if (viewer_ != nullptr) runViewerIndex(now);
+        if (quit_) break;
+        now = clockNow();
         const int timeout = waitTimeout(now);
         if (timeout > 0 && SDL_WaitEventTimeout(&ev, timeout) != 0) handleEvent(ev);
     }
@@ -118,7 +122,8 @@ void GameLoop::run() {
 
 void GameLoop::followTimers(uint64_t now) {
     const WindowFields w = game_.windowFields();
-    tmrMain_.follow(w.mainTimer, mainInterval_, now);
+    if (viewer_ != nullptr) tmrMain_.follow(w.mainTimer && !viewer_->paused(), viewer_->mainInterval(), now);
+    else tmrMain_.follow(w.mainTimer, mainInterval_, now);
     tmrStart_.follow(w.startTimer, w.startIntervalMs * 1000, now);
 }
 
@@ -132,6 +137,7 @@ void GameLoop::fireTimers() {
         if (which == 0) {
             tmrMain_.fired(now);
             guarded([&] { game_.onMainTimer(); });
+            if (viewer_ != nullptr) guarded([&] { viewer_->afterTick(); });
             if (tickLog_ != nullptr) tickLog_->note(game_.mainTicks());
         } else {
             tmrStart_.fired(now);
@@ -154,8 +160,20 @@ void GameLoop::runIdle(uint64_t now) {
     if (nextIdle_ <= now) nextIdle_ = now + framePeriod_;
 }
 
+// The index runs until the next timer is due (a few milliseconds at most,
+// so that the window's events wait no longer).
+void GameLoop::runViewerIndex(uint64_t now) {
+    if (!viewer_->indexing()) return;
+    uint64_t until = now + 20000;
+    if (tmrMain_.enabled) until = std::min(until, tmrMain_.due);
+    if (tmrStart_.enabled) until = std::min(until, tmrStart_.due);
+    if (until > now + 1000) guarded([&] { viewer_->indexFor(static_cast<int>(until - now - 1000)); });
+    presentIfDirty();
+}
+
 // In whole milliseconds, rounded up, as SDL waits.
 int GameLoop::waitTimeout(uint64_t now) const {
+    if (viewer_ != nullptr && viewer_->indexing()) return 0;
     uint64_t until = now + 1000000;
     if (tmrMain_.enabled) until = std::min(until, tmrMain_.due);
     if (tmrStart_.enabled) until = std::min(until, tmrStart_.due);
@@ -164,12 +182,25 @@ int GameLoop::waitTimeout(uint64_t now) const {
 }
 
 void GameLoop::presentIfDirty() {
-    if (!game_.frameDirty()) return;
-    guarded([&] { presenter_.present(game_.composeFrame()); });
-    if (frameLog_ != nullptr) frameLog_->note(game_.mainTicks());
+    const bool bar = viewer_ != nullptr && viewer_->dirty();
+    if (!game_.frameDirty() && !bar) return;
+    if (game_.frameDirty()) {
+        // Under a replay's bar the window is updated once, with the bar.
+        guarded([&] { presenter_.present(game_.composeFrame(), viewer_ == nullptr); });
+        if (frameLog_ != nullptr) frameLog_->note(game_.mainTicks());
+    }
+    if (viewer_ != nullptr) guarded([&] { viewer_->show(presenter_); });
 }
 
 void GameLoop::handleEvent(const SDL_Event& ev) {
+    if (viewer_ != nullptr) {
+        bool taken = false;
+        guarded([&] { taken = viewer_->handle(ev); });
+        if (taken) {
+            presentIfDirty();
+            return;
+        }
+    }
     switch (ev.type) {
     case SDL_QUIT:
         quit_ = true;

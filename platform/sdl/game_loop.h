@@ -10,6 +10,7 @@
 
 #include "platform/sdl/cursors.h"
 #include "platform/sdl/presenter.h"
+#include "platform/sdl/replay_viewer.h"
 #include "platform/sdl/run_log.h"
 #include "platform/window_timers.h"
 #include "state/window_handlers.h"
@@ -23,6 +24,10 @@ public:
 
     // FormCreate, the loop until the program ends, then FormDestroy.
     void run();
+    // A replay's viewer (may be null): it takes the window's keys and mouse,
+    // paces or holds the main timer, shows its bar over the frame and runs its
+    // index in the time between frames.
+    void setViewer(ReplayViewer* viewer) { viewer_ = viewer; }
 
     // Message boxes: a box drawn in the window over the frame as it stands,
     // and the error box for an error that escaped a handler (the game goes on).
@@ -51,6 +56,8 @@ private:
     RunLog* tickLog_;
     RunLog* frameLog_;
     bool quit_ = false;
+    ReplayViewer* viewer_ = nullptr;
+    void runViewerIndex(uint64_t now);
     Uint16 heldMods_ = 0;            // Shift, Ctrl and Alt as the last key event in the queue left them
     bool focused_ = true;            // the window has the keyboard focus, as the game last heard
     void windowChange(const SDL_WindowEvent& ev);

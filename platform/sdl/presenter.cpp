@@ -104,7 +104,7 @@ void Presenter::releaseFrame() {
     last_ = nullptr;
 }
 
-void Presenter::present(platform::Bitmap& frame) {
+void Presenter::present(platform::Bitmap& frame, bool updateWindow) {
     if (window_ == nullptr) return;
     overlaid_ = false;
     last_ = &frame;
@@ -120,7 +120,7 @@ void Presenter::present(platform::Bitmap& frame) {
         bringHome();
         copyIn(frame, 0, 0);
     }
-    update();
+    if (updateWindow) update();
 }
 
 void Presenter::represent() {

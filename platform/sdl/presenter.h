@@ -37,8 +37,10 @@ public:
     // Shows the frame. When it fills the window pixel for pixel its pixels
     // move into the window's memory (Bitmap::moveInto) and stay there until
     // another frame is shown, so showing it again copies nothing; otherwise
-    // it is copied in. The frame's pixels never change by this.
-    void present(platform::Bitmap& frame);
+    // it is copied in. The frame's pixels never change by this. With
+    // updateWindow false the window is updated by the next call (a picture
+    // over the frame).
+    void present(platform::Bitmap& frame, bool updateWindow = true);
     // The frame shown last gets its pixels back in memory of its own (before
     // it is destroyed, or the window).
     void releaseFrame();

@@ -13,6 +13,7 @@
 #include "platform/sdl/cursors.h"
 #include "platform/sdl/game_loop.h"
 #include "platform/sdl/presenter.h"
+#include "platform/sdl/replay_viewer.h"
 #include "platform/sdl/run_log.h"
 #include "platform/sdl/sdl_services.h"
 #include "platform/sdl/window_fit.h"
@@ -143,12 +144,18 @@ int runWindowProgram(const WindowRequest& request, WindowProgram& program) {
                 services.setParentWindow(presenter.window());
                 CursorSet cursors(request.cursors);
                 GameLoop loop(*game, presenter, cursors, request.speed, &tickLog, &frameLog);
+                std::unique_ptr<ReplayViewer> viewer;
+                if (ReplayControls* controls = program.replayControls())
+                    viewer = std::make_unique<ReplayViewer>(*controls, request.speed, shape.height / shape.scale);
+                loop.setViewer(viewer.get());
                 services.gameWindowBox = [&loop](const std::string& title, const std::string& text) {
                     return loop.drawnBox(title, text);
                 };
                 loop.run();
                 services.gameWindowBox = nullptr;
                 services.setParentWindow(nullptr);
+                loop.setViewer(nullptr);
+                viewer.reset();
                 ran = true;
             }
             status = program.finish(ran);

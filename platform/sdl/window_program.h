@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/cursor_image.h"
+#include "state/replay_controls.h"
 #include "state/services.h"
 #include "state/window_handlers.h"
 
@@ -42,6 +43,8 @@ public:
     // The game on these services; an exception is a start-up failure, told
     // in the error box. programFolder ends with '/'.
     virtual WindowHandlers& makeGame(Services& services, const std::string& programFolder) = 0;
+    // A replay's viewer controls, once the game is made; nullptr when it plays.
+    virtual ReplayControls* replayControls() { return nullptr; }
     // The game goes, before its services do; ran: its window opened and the
     // loop ran to its end. Returns the program's exit status.
     virtual int finish(bool ran) = 0;

@@ -86,7 +86,7 @@ void RandomPlay::startGesture() {
     } else if (r < 988) {
         saveThroughPanel();
     } else if (r < 996) {
-        if (!keepPlaying || chance(10)) loadThroughPanel();
+        if (loads && (!keepPlaying || chance(10))) loadThroughPanel();
     } else if (r < 999) {
         ++done["help"];
         later(0, [this] {

@@ -34,6 +34,9 @@ public:
     // comes a tenth as often as a save, so that the game moves on; false:
     // loads as often as saves, of any row of the list.
     bool keepPlaying = false;
+    // False: the panel's load gesture is never made (a long recording then
+    // holds no saved game's bytes but those an Enter on the panel loads).
+    bool loads = true;
     // Ticks the game in play has run since its galaxy was set up (PlayClock
     // counts them); a load through the panel brings the saved game's age.
     int gameTicks = 0;

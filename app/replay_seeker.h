@@ -18,18 +18,10 @@
 
 // Services that do nothing but find files: the index's, and the live game's
 // while a seek runs its ticks.
-class QuietServices : public Services {
+class QuietServices final : public SilentServices {
 public:
     explicit QuietServices(Services& real) : real_(real) {}
-    void playWav(const std::string&) override {}
-    bool musicOpen(const std::string&) override { return false; }
-    void musicClose() override {}
-    void musicPlay() override {}
-    int musicPosition() override { return 0; }
-    int musicLength() override { return 0; }
-    void musicSeek(int) override {}
     std::string findFile(const std::string& name) override { return real_.findFile(name); }
-    void messageBox(const std::string&, const std::string&) override {}
 
 private:
     Services& real_;

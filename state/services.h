@@ -49,7 +49,7 @@ public:
 
 // The services of a state that no window has given its own: no sound, no
 // music, no file, no box. They keep nothing, so every such state shares one.
-class SilentServices final : public Services {
+class SilentServices : public Services {
 public:
     void playWav(const std::string&) override {}
     bool musicOpen(const std::string&) override { return false; }
